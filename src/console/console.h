@@ -1,0 +1,57 @@
+// The console services that every screen and turn uses: text at fixed positions, pauses,
+// key, line and number input, and the sound cues. Each platform defines them in its own
+// files and the build links exactly one; the game code never sees a platform header.
+//
+// Text itself is written to std::cout in pieces. OpenConsole installs the console's own
+// stream buffer there, so every piece shows the moment it is written.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// Blanks written by EraseLine: one full row of the 80-column screen.
+constexpr int kLineWidth = 80;
+// Rows of the screen the game writes on.
+constexpr int kScreenRows = 25;
+
+// Key codes the game tests.
+constexpr int kEnterKey = 13;
+constexpr int kSpaceKey = 32;
+constexpr int kEscapeKey = 27;
+constexpr int kBreakKey = 3;  // Ctrl+C, delivered as a key while ReadKey waits
+
+// Takes over the console for the whole run. Called once, first thing in main.
+void OpenConsole();
+
+// Places the cursor at the 1-based position; nothing is written or erased.
+// A position outside the 80x25 screen leaves the cursor where it was.
+void MoveCursor(int column, int row);
+
+// Writes kLineWidth blanks at the cursor; from column 1 the cursor ends at column 1 of the
+// next row.
+void EraseLine();
+
+// Blanks the whole screen and puts the cursor at column 1, row 1.
+void ClearScreen();
+
+// Returns once `milliseconds` have passed; 0 or less returns at once. Input typed meanwhile
+// waits for the next read.
+void Pause(int milliseconds);
+
+// One keystroke, without echo and without Enter. A key without a character gives two codes
+// on two calls: 0 or 224 first, then the key's code. Keys typed earlier come first.
+int ReadKey();
+
+// One line, echoed while it is typed, without its line end.
+std::string ReadLine();
+
+// Reads a line and takes the integer at its start into `field`; a line without one leaves
+// `field` exactly as it was.
+void ReadNumber(std::int32_t& field);
+
+// Plays a cue file of the cue folder (see cues.h) and returns when it has finished.
+// A cue that cannot be played is ignored.
+void PlayCue(const char* file);
+
+// Ends the run with exit status 0, leaving the terminal as it was found.
+[[noreturn]] void EndProgram();

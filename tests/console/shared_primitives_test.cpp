@@ -1,0 +1,43 @@
+// ReadNumber and EraseLine against the scripted console.
+#include <iostream>
+
+#include "console/console.h"
+#include "support/scenario.h"
+
+namespace {
+
+using SharedPrimitivesTest = ScenarioTest;
+
+TEST_F(SharedPrimitivesTest, ReadNumberWithoutANumberKeepsTheField) {
+  std::int32_t field = 1234;
+  scripted::Line("abc");
+  scripted::Line("");
+  scripted::Line("- 5");
+  Play([&] {
+    for (int line = 0; line < 3; ++line) {
+      ReadNumber(field);
+      EXPECT_EQ(field, 1234);
+    }
+  });
+}
+
+TEST_F(SharedPrimitivesTest, ReadNumberTakesTheLeadingInteger) {
+  std::int32_t field = 1234;
+  scripted::Line(" 42 apples");
+  Play([&] { ReadNumber(field); });
+  EXPECT_EQ(field, 42);
+}
+
+TEST_F(SharedPrimitivesTest, EraseLineThenTextLandsAtColumn1OfTheNextRow) {
+  Play([] {
+    MoveCursor(1, 7);
+    std::cout << "stale text";
+    MoveCursor(1, 7);
+    EraseLine();
+    std::cout << "below";
+  });
+  EXPECT_EQ(scripted::Row(7), "");
+  EXPECT_EQ(scripted::Row(8), "below");
+}
+
+}  // namespace

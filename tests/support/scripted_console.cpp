@@ -1,0 +1,226 @@
+// The scripted console: console.h over an in-memory screen, a script and a virtual clock.
+#include "support/scripted_console.h"
+
+#include <deque>
+#include <iostream>
+#include <sstream>
+#include <streambuf>
+
+#include "console/console.h"
+#include "console/screen_model.h"
+
+namespace scripted {
+namespace {
+
+struct ScriptedConsole {
+  ScreenModel screen;
+  Utf8Decoder decoder;
+  std::deque<Input> script;
+  InputSupplier supplier;
+  std::vector<Event> journal;
+  std::int64_t now = 0;
+};
+
+ScriptedConsole& Console() {
+  static ScriptedConsole* console = new ScriptedConsole();
+  return *console;
+}
+
+// Every character written to std::cout lands on the in-memory screen at once.
+class ScreenBuffer : public std::streambuf {
+ protected:
+  int_type overflow(int_type c) override {
+    if (c != traits_type::eof()) {
+      const char byte = traits_type::to_char_type(c);
+      xsputn(&byte, 1);
+    }
+    return traits_type::not_eof(c);
+  }
+  std::streamsize xsputn(const char* bytes, std::streamsize count) override {
+    std::string ignored;
+    ScriptedConsole& console = Console();
+    WriteText(console.screen, console.decoder, std::string_view(bytes, count), ignored);
+    return count;
+  }
+};
+
+std::vector<std::string> ScreenRows() {
+  std::vector<std::string> rows;
+  for (int row = 1; row <= kScreenRows; ++row) {
+    rows.push_back(RawRow(row));
+  }
+  return rows;
+}
+
+void Record(Event::Kind kind, int value, std::string text = {},
+            std::vector<std::string> screen = {}) {
+  ScriptedConsole& console = Console();
+  console.journal.push_back(Event{kind, console.now, value, std::move(text), std::move(screen)});
+}
+
+const char* KindName(InputKind kind) { return kind == InputKind::kKey ? "a key" : "a line"; }
+
+Input NextInput(InputKind wanted) {
+  ScriptedConsole& console = Console();
+  std::optional<Input> input;
+  if (!console.script.empty()) {
+    input = console.script.front();
+    console.script.pop_front();
+  } else if (console.supplier) {
+    input = console.supplier(wanted);
+  }
+  if (!input) {
+    throw ScriptError(std::string("the game asks for ") + KindName(wanted) +
+                      " but the script has ended");
+  }
+  if (input->kind != wanted) {
+    throw ScriptError(std::string("the game asks for ") + KindName(wanted) +
+                      " but the script holds " + KindName(input->kind));
+  }
+  return *input;
+}
+
+}  // namespace
+
+void Reset() {
+  static ScreenBuffer buffer;
+  std::cout.rdbuf(&buffer);
+  ScriptedConsole& console = Console();
+  console.screen.scrolls = 0;
+  ClearModel(console.screen);
+  console.decoder = Utf8Decoder{};
+  console.script.clear();
+  console.supplier = nullptr;
+  console.journal.clear();
+  console.now = 0;
+}
+
+void Key(int code) { Console().script.push_back(Input{InputKind::kKey, code, {}}); }
+
+void Keys(std::initializer_list<int> codes) {
+  for (int code : codes) {
+    Key(code);
+  }
+}
+
+void Line(std::string text) {
+  Console().script.push_back(Input{InputKind::kLine, 0, std::move(text)});
+}
+
+void SupplyInput(InputSupplier supplier) { Console().supplier = std::move(supplier); }
+
+std::size_t InputsLeft() { return Console().script.size(); }
+
+std::string RawRow(int row) { return RowText(Console().screen, row); }
+
+std::string Row(int row) {
+  std::string text = RawRow(row);
+  text.erase(text.find_last_not_of(' ') + 1);
+  return text;
+}
+
+int CursorColumn() { return Console().screen.column; }
+
+int CursorRow() { return Console().screen.row; }
+
+std::int64_t Scrolls() { return Console().screen.scrolls; }
+
+std::string ScreenDump() {
+  std::ostringstream dump;
+  dump << "    +" << std::string(kLineWidth, '-') << "+\n";
+  for (int row = 1; row <= kScreenRows; ++row) {
+    dump << (row < 10 ? "  " : " ") << row << " |" << RawRow(row) << "|\n";
+  }
+  dump << "    +" << std::string(kLineWidth, '-') << "+\n";
+  dump << "    cursor at column " << CursorColumn() << ", row " << CursorRow() << "\n";
+  return dump.str();
+}
+
+const std::vector<Event>& Journal() { return Console().journal; }
+
+std::int64_t Now() { return Console().now; }
+
+std::vector<std::string> Cues() {
+  std::vector<std::string> cues;
+  for (const Event& event : Journal()) {
+    if (event.kind == Event::Kind::kCue) {
+      cues.push_back(event.text);
+    }
+  }
+  return cues;
+}
+
+std::vector<int> Pauses() {
+  std::vector<int> pauses;
+  for (const Event& event : Journal()) {
+    if (event.kind == Event::Kind::kPause) {
+      pauses.push_back(event.value);
+    }
+  }
+  return pauses;
+}
+
+std::string JournalText() {
+  std::ostringstream text;
+  for (const Event& event : Journal()) {
+    text << event.time << " ms: ";
+    switch (event.kind) {
+      case Event::Kind::kPause: text << "pause " << event.value; break;
+      case Event::Kind::kCue: text << "cue " << event.text; break;
+      case Event::Kind::kClear: text << "clear screen"; break;
+      case Event::Kind::kKey: text << "key " << event.value; break;
+      case Event::Kind::kLine: text << "line \"" << event.text << "\""; break;
+      case Event::Kind::kDraw: text << "draw mod " << event.text << " -> " << event.value; break;
+      case Event::Kind::kEnd: text << "end of program, status " << event.value; break;
+    }
+    text << "\n";
+  }
+  return text.str();
+}
+
+void RecordDraw(int modulus, int value) { Record(Event::Kind::kDraw, value, std::to_string(modulus)); }
+
+}  // namespace scripted
+
+// The console services themselves.
+
+void OpenConsole() { scripted::Reset(); }
+
+void MoveCursor(int column, int row) {
+  std::cout.flush();
+  PlaceCursor(scripted::Console().screen, column, row);
+}
+
+void ClearScreen() {
+  ClearModel(scripted::Console().screen);
+  scripted::Record(scripted::Event::Kind::kClear, 0);
+}
+
+void Pause(int milliseconds) {
+  scripted::Record(scripted::Event::Kind::kPause, milliseconds);
+  if (milliseconds > 0) {
+    scripted::Console().now += milliseconds;
+  }
+}
+
+int ReadKey() {
+  const int code = scripted::NextInput(scripted::InputKind::kKey).key;
+  scripted::Record(scripted::Event::Kind::kKey, code, {}, scripted::ScreenRows());
+  return code;
+}
+
+std::string ReadLine() {
+  std::vector<std::string> screen = scripted::ScreenRows();
+  std::string line = scripted::NextInput(scripted::InputKind::kLine).line;
+  scripted::Record(scripted::Event::Kind::kLine, 0, line, std::move(screen));
+  // The console echoes the line where it is typed, then moves to the next row.
+  std::cout << line << '\n';
+  return line;
+}
+
+void PlayCue(const char* file) { scripted::Record(scripted::Event::Kind::kCue, 0, file); }
+
+void EndProgram() {
+  scripted::Record(scripted::Event::Kind::kEnd, 0);
+  throw scripted::ProgramEnded{0};
+}
