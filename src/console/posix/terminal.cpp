@@ -115,6 +115,4 @@ std::string ReadLine() {
   return line;
 }
 
-void PlayCue(const char*) {}
-
 void EndProgram() { std::exit(0); }
