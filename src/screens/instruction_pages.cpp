@@ -1,0 +1,45 @@
+// The two pages of instructions. One string piece a row; no row reaches column 80, so
+// nothing wraps and both pages stay above the prompt on row 25.
+#include "screens/instruction_pages.h"
+
+const char kFirstPage[] =
+    "Instructions for Tumblebet, a game by the Tumblebet developers\n"
+    "\n"
+    "Tumblebet is a dice game in which you play against the computer to be the\n"
+    "first to reach a set number of points.  You and the computer take turns, each\n"
+    "rolling the dice up to three times in succession.  Before each roll you choose\n"
+    "a number to bet on: 2 to 12 for that exact total of the two dice, 13 for an\n"
+    "odd total or 14 for an even total.  You then bet from 10 to 100 points, never\n"
+    "more than you have; you begin with 500 points.  The payout for each number\n"
+    "depends on the probability of that number coming up:\n"
+    "Payouts are: 2 and 12 are 35 to 1, 3 and 11 are 17 to 1, 4 and 10 are 11 to 1,\n"
+    "5 and 9 are 8 to 1, 6 and 8 are 6 to 1, and 7 is 5 to 1.\n"
+    "Odd and even pay 1 to 1.  Enter 0 when asked for a bet to see these odds, and\n"
+    "999 to quit playing.  Press the space bar or Enter to roll for the computer.\n"
+    "\n"
+    "There are special events.  A roll of 12 is boxcars and gives you 200 points\n"
+    "regardless of the outcome of your bet.\n"
+    "A roll of 2 is snake eyes and loses you 100 points regardless of the outcome\n"
+    "of your bet.  Four special rolls come up at random: the hot roll, the bonus\n"
+    "roll, the thunder roll and the turnover roll.\n"
+    "In a hot roll, which comes only with a bet on an exact total, you win twice\n"
+    "the amount of your bet regardless of its outcome.  In a bonus roll you roll a\n"
+    "single die when the bet is complete and get 100 times its result in points.\n"
+    "In a thunder roll you lose twice the\n";
+
+const char kSecondPage[] =
+    "amount of your bet regardless of its outcome.  Finally, the turnover roll is\n"
+    "the most damaging: when the bet is complete you roll a single die and turn\n"
+    "over 50 times its result in points to your opponent.\n"
+    "Rolling the same number three consecutive times in one turn gives 300 points\n"
+    "regardless of the outcome of the bets (not for 2 or 12).  The bonus, thunder\n"
+    "and turnover rolls can come with bets on odd or even as well as on a total.\n"
+    "\n"
+    "The number of points needed to win can be set to any number from 1000 to\n"
+    "5000.  A target of 1000 gives a quick game; the higher the target, the longer\n"
+    "the game.  You can play any number of games in sequence without leaving the\n"
+    "program, and a won/lost breakdown follows when you finish.  Above all, have\n"
+    "fun!\n"
+    "\n"
+    "Ask about other games by the Tumblebet developers on the Tumblebet project's\n"
+    "issue tracker.  Good luck!                                        December 2026";

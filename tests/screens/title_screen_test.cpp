@@ -1,0 +1,264 @@
+// The title screen, the name entry and the farewell, against the scripted console.
+#include "screens/title_screen.h"
+
+#include <iostream>
+
+#include "console/console.h"
+#include "screen_test_support.h"
+#include "support/scenario.h"
+
+namespace {
+
+using screens_test::FillScreen;
+using screens_test::Padded;
+using screens_test::ScreensAtKeys;
+using screens_test::Steps;
+using screens_test::Trimmed;
+using Strings = std::vector<std::string>;
+
+const std::string kQuestion = "Do you want instructions?  Y or N  ";
+const std::string kNamePrompt = "What is your first name?  ";
+
+// The title's rows as they stand while the question waits, from a screen full of marks.
+const Strings kTitleRows = {
+    "",
+    "",
+    "",
+    "",
+    "",
+    "",
+    "                                 Tumblebet",
+    "",
+    "                                   Version 1.0 for Windows",
+    "",
+    "",
+    "                      Made by the Tumblebet developers",
+    "",
+    "                      Write to us on the Tumblebet project's issue tracker",
+    "",
+    "Tumblebet is free software under the MIT License: you may use, copy, change",
+    "and share it freely, as long as the license notice goes with every copy.",
+    "",
+    "",
+    "",
+    "",
+    "Do you want instructions?  Y or N",
+    "",
+    "",
+    "",
+};
+
+using TitleScreenTest = ScenarioTest;
+
+TEST_F(TitleScreenTest, ShowsTheTitleLinesOnAClearedScreenAndAsks) {
+  MatchState match;
+  scripted::Key('n');
+  scripted::Line("Ann");
+  Play([&] {
+    FillScreen('#');
+    ShowTitleScreen(match);
+  });
+  const auto screens = ScreensAtKeys();
+  ASSERT_EQ(screens.size(), 1u);
+  for (int row = 1; row <= kScreenRows; ++row) {
+    EXPECT_EQ(Trimmed(screens[0], row), kTitleRows[static_cast<std::size_t>(row - 1)])
+        << "row " << row;
+  }
+  EXPECT_EQ(screens[0][21], Padded(kQuestion));
+  EXPECT_EQ(scripted::Scrolls(), 0);
+}
+
+// N goes straight to the name prompt on row 22, with the title lines still on screen; the
+// name is echoed after the prompt and the intro cue plays once it is read.
+TEST_F(TitleScreenTest, NameEntryFollowsTheQuestion) {
+  MatchState match;
+  scripted::Key('N');
+  scripted::Line("Mary Ann");
+  Play([&] { ShowTitleScreen(match); });
+  EXPECT_EQ(match.playerName, "Mary Ann");
+  EXPECT_EQ(Steps(), (Strings{"clear", "pause 1000", "key 78", "line Mary Ann", "cue intr.wav"}));
+  const scripted::Event& read = scripted::Journal()[3];
+  EXPECT_EQ(read.screen.at(21), Padded(kNamePrompt));
+  EXPECT_EQ(Trimmed(read.screen, 7), kTitleRows[6]);
+  EXPECT_EQ(Trimmed(read.screen, 17), kTitleRows[16]);
+  EXPECT_EQ(scripted::Row(22), kNamePrompt + "Mary Ann");
+}
+
+struct QuestionCase {
+  const char* what;
+  std::vector<int> keys;  // the last one answers
+  bool instructions;      // whether the pager opens (it is then left with R)
+};
+
+const QuestionCase kQuestions[] = {
+    {"lower y opens the instructions", {'y'}, true},
+    {"upper Y opens the instructions", {'Y'}, true},
+    {"lower n skips them", {'n'}, false},
+    {"upper N skips them", {'N'}, false},
+    {"Enter, Space, digits and other letters ask again",
+     {kEnterKey, kSpaceKey, '1', '0', 'x', 'Q', 'n'},
+     false},
+    {"Ctrl+C is no answer here", {kBreakKey, 'y'}, true},
+    {"extended key judged one code at a time", {224, 72, 0, 59, 'N'}, false},
+    {"a second code that reads as Y answers", {0, 'Y'}, true},
+    {"codes past ASCII are not letters", {'y' + 128, 'Y' + 128, 'n'}, false},
+};
+
+class InstructionsQuestionTest : public ScenarioTest,
+                                 public ::testing::WithParamInterface<QuestionCase> {};
+
+// Every key that is no answer prepares row 22 again and asks after one second; y opens the
+// pager, whose R brings the name prompt below the game's name.
+TEST_P(InstructionsQuestionTest, AsksUntilAnswered) {
+  const QuestionCase& question = GetParam();
+  for (int key : question.keys) {
+    scripted::Key(key);
+  }
+  if (question.instructions) {
+    scripted::Key('r');
+  }
+  scripted::Line("Ann");
+  MatchState match;
+  Play([&] { ShowTitleScreen(match); });
+  Strings expected{"clear"};
+  for (int key : question.keys) {
+    expected.push_back("pause 1000");
+    expected.push_back("key " + std::to_string(key));
+  }
+  if (question.instructions) {
+    expected.insert(expected.end(), {"clear", "pause 200", "key 114", "clear"});
+  }
+  expected.insert(expected.end(), {"line Ann", "cue intr.wav"});
+  EXPECT_EQ(Steps(), expected);
+  const auto screens = ScreensAtKeys();
+  for (std::size_t read = 0; read < question.keys.size(); ++read) {
+    EXPECT_EQ(screens.at(read).at(21), Padded(kQuestion)) << "read " << read;
+  }
+  EXPECT_EQ(match.playerName, "Ann");
+  EXPECT_EQ(scripted::Row(22), kNamePrompt + "Ann");
+  EXPECT_EQ(scripted::Row(7), question.instructions ? "" : kTitleRows[6]);
+  EXPECT_EQ(scripted::Row(9),
+            question.instructions ? "                                 Tumblebet" : kTitleRows[8]);
+}
+
+INSTANTIATE_TEST_SUITE_P(Questions, InstructionsQuestionTest, ::testing::ValuesIn(kQuestions),
+                         screens_test::CaseName<QuestionCase>);
+
+// After the instructions only the game's name stands above the name prompt.
+TEST_F(TitleScreenTest, NamePromptAfterTheInstructionsStandsBelowTheGameName) {
+  MatchState match;
+  scripted::Keys({'y', 'c', 'b', 'c', 'R'});
+  scripted::Line("Ann");
+  Play([&] { ShowTitleScreen(match); });
+  const scripted::Event* read = nullptr;
+  for (const scripted::Event& event : scripted::Journal()) {
+    if (event.kind == scripted::Event::Kind::kLine) {
+      read = &event;
+    }
+  }
+  ASSERT_NE(read, nullptr);
+  for (int row = 1; row <= kScreenRows; ++row) {
+    const std::string expected = row == 9    ? std::string(33, ' ') + "Tumblebet"
+                                 : row == 22 ? kNamePrompt
+                                             : "";
+    EXPECT_EQ(read->screen.at(static_cast<std::size_t>(row - 1)), Padded(expected))
+        << "row " << row;
+  }
+  EXPECT_EQ(match.playerName, "Ann");
+}
+
+struct NameEntryCase {
+  const char* what;
+  std::string line;
+  std::string name;
+};
+
+const NameEntryCase kNameEntries[] = {
+    {"empty line accepted", "", ""},
+    {"14 characters kept whole", "Maximilianus J", "Maximilianus J"},
+    {"15 characters keep 14", "Maximilianus Jo", "Maximilianus J"},
+    {"space inside kept", "Jean Luc", "Jean Luc"},
+    {"multi-byte characters never cut", "ΕλένηΠαπαδοπούλου", "ΕλένηΠαπαδοπού"},
+};
+
+class NameEntryTest : public ScenarioTest, public ::testing::WithParamInterface<NameEntryCase> {};
+
+// The name keeps at most 14 characters; the rest of the line is gone with it, so the next
+// read after the title screen gets the next line typed.
+TEST_P(NameEntryTest, StoresTheNameAndLeavesNothingForLaterPrompts) {
+  const NameEntryCase& entry = GetParam();
+  MatchState match;
+  std::int32_t target = kNotYetEntered;
+  scripted::Key('n');
+  scripted::Line(entry.line);
+  scripted::Line("2500");
+  Play([&] {
+    ShowTitleScreen(match);
+    ReadNumber(target);
+  });
+  EXPECT_EQ(match.playerName, entry.name);
+  EXPECT_EQ(target, 2500);
+  EXPECT_EQ(scripted::Cues(), Strings{"intr.wav"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, NameEntryTest, ::testing::ValuesIn(kNameEntries),
+                         screens_test::CaseName<NameEntryCase>);
+
+const std::string kFarewell = "So sorry you must leave so soon, come on back for fun";
+const std::string kFarewellPrompt = "Press ESCAPE to exit ";
+
+// The farewell's screen: cleared, its two texts at their places.
+void ExpectFarewellScreen(const std::vector<std::string>& screen) {
+  for (int row = 1; row <= kScreenRows; ++row) {
+    std::string expected;
+    if (row == 12) {
+      expected = std::string(13, ' ') + kFarewell;
+    } else if (row == 22) {
+      expected = std::string(33, ' ') + kFarewellPrompt;
+    }
+    EXPECT_EQ(screen.at(static_cast<std::size_t>(row - 1)), Padded(expected)) << "row " << row;
+  }
+}
+
+using FarewellTest = ScenarioTest;
+
+TEST_F(FarewellTest, EscapeAtTheQuestionLeavesThroughTheFarewell) {
+  MatchState match;
+  scripted::Keys({kEscapeKey, kEscapeKey});
+  const int status = PlayToEnd([&] { ShowTitleScreen(match); });
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(Steps(), (Strings{"clear", "pause 1000", "key 27", "clear", "pause 1000", "key 27",
+                              "cue exit.wav", "end 0"}));
+  const auto screens = ScreensAtKeys();
+  ASSERT_EQ(screens.size(), 2u);
+  ExpectFarewellScreen(screens[1]);
+  EXPECT_EQ(scripted::CursorColumn(), 55);
+  EXPECT_EQ(scripted::CursorRow(), 22);
+}
+
+// Every key but Escape is dropped: nothing changes on screen, no cue plays. Keys are not
+// folded and Ctrl+C is a key like any other here.
+TEST_F(FarewellTest, WaitsForEscapeIgnoringEveryOtherKey) {
+  const std::vector<int> ignored = {'y', 'n', 'r', kEnterKey, kSpaceKey, kBreakKey,
+                                    224, 72,  0,   59,        'E'};
+  for (int key : ignored) {
+    scripted::Key(key);
+  }
+  scripted::Key(kEscapeKey);
+  const int status = PlayToEnd([] {
+    FillScreen('#');
+    ShowFarewell();
+  });
+  EXPECT_EQ(status, 0);
+  Strings expected{"clear", "pause 1000"};
+  for (int key : ignored) {
+    expected.push_back("key " + std::to_string(key));
+  }
+  expected.insert(expected.end(), {"key 27", "cue exit.wav", "end 0"});
+  EXPECT_EQ(Steps(), expected);
+  for (const auto& screen : ScreensAtKeys()) {
+    ExpectFarewellScreen(screen);
+  }
+}
+
+}  // namespace
