@@ -1,0 +1,222 @@
+// The instructions pager and its two pages, against the scripted console.
+#include "screens/instructions.h"
+
+#include <iostream>
+#include <sstream>
+
+#include "console/console.h"
+#include "screen_test_support.h"
+#include "screens/instruction_pages.h"
+#include "support/scenario.h"
+
+namespace {
+
+using screens_test::Padded;
+using screens_test::ScreensAtKeys;
+using screens_test::Steps;
+using Strings = std::vector<std::string>;
+
+const std::string kFirstPrompt = "Press C to continue or R to return to the game  ";
+const std::string kSecondPrompt = "Press B to back up or R to return to the game  ";
+
+// A page's rows as its text holds them, split at its line ends.
+Strings PageRows(const std::string& page) {
+  Strings rows;
+  std::istringstream text(page);
+  for (std::string row; std::getline(text, row);) {
+    rows.push_back(row);
+  }
+  return rows;
+}
+
+struct PageCase {
+  const char* what;
+  const char* text;
+  std::size_t rows;
+  bool endsWithLineEnd;
+};
+
+const PageCase kPages[] = {
+    {"first page", kFirstPage, 23, true},
+    {"second page", kSecondPage, 15, false},
+};
+
+class PageLayoutTest : public ::testing::TestWithParam<PageCase> {};
+
+TEST_P(PageLayoutTest, FillsItsRowsWithoutReachingTheLastColumn) {
+  const PageCase& page = GetParam();
+  const std::string text = page.text;
+  const Strings rows = PageRows(text);
+  EXPECT_EQ(rows.size(), page.rows);
+  EXPECT_EQ(!text.empty() && text.back() == '\n', page.endsWithLineEnd);
+  for (std::size_t row = 0; row < rows.size(); ++row) {
+    EXPECT_LT(rows[row].size(), static_cast<std::size_t>(kLineWidth)) << "row " << row + 1;
+    for (unsigned char byte : rows[row]) {
+      EXPECT_TRUE(byte >= 0x20 && byte < 0x7F) << "row " << row + 1 << " holds byte " << +byte;
+    }
+  }
+  // The last row holds text: a trailing blank row would push the page past its rows.
+  ASSERT_FALSE(rows.empty());
+  EXPECT_FALSE(rows.back().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, PageLayoutTest, ::testing::ValuesIn(kPages),
+                         screens_test::CaseName<PageCase>);
+
+TEST(PageContentTest, FixedPiecesStandOnTheirRows) {
+  const Strings first = PageRows(kFirstPage);
+  ASSERT_EQ(first.size(), 23u);
+  EXPECT_EQ(first[0].rfind("Instructions for Tumblebet", 0), 0u) << first[0];
+  EXPECT_GT(first[0].size(), std::string("Instructions for Tumblebet").size());
+  EXPECT_EQ(first[1], "");
+  EXPECT_EQ(first[9],
+            "Payouts are: 2 and 12 are 35 to 1, 3 and 11 are 17 to 1, 4 and 10 are 11 to 1,");
+  EXPECT_EQ(first[10], "5 and 9 are 8 to 1, 6 and 8 are 6 to 1, and 7 is 5 to 1.");
+  EXPECT_EQ(first[13], "");
+  const Strings second = PageRows(kSecondPage);
+  ASSERT_EQ(second.size(), 15u);
+  EXPECT_EQ(second[6], "");
+  EXPECT_EQ(second[12], "");
+  EXPECT_NE(second[14].find("December 2026"), std::string::npos) << second[14];
+}
+
+// The rules the pages teach are those of the game: bet numbers 2 to 12, 13 and 14, and only
+// the hot roll tied to a bet on an exact total.
+TEST(PageContentTest, TellsTheRulesAsTheGamePlaysThem) {
+  const std::string pages = std::string(kFirstPage) + kSecondPage;
+  for (const char* piece :
+       {"2 to 12", "13 for an", "14 for an even total", "10 to 100", "500 points", "1000 to",
+        "5000", "200 points", "100 points", "300 points", "999", "December 2026",
+        "Tumblebet developers", "issue tracker"}) {
+    EXPECT_NE(pages.find(piece), std::string::npos) << piece;
+  }
+  EXPECT_EQ(pages.find("1 to 12"), std::string::npos);
+}
+
+// Which screen stands at each key read.
+enum class Shown { kFirstPage, kSecondPage, kFarewell };
+enum class Ending { kReturn, kFarewell };
+
+struct PagerCase {
+  const char* what;
+  std::vector<int> keys;
+  std::vector<Shown> shownAtKeys;
+  Ending ending;
+};
+
+constexpr Shown k1 = Shown::kFirstPage;
+constexpr Shown k2 = Shown::kSecondPage;
+constexpr Shown kBye = Shown::kFarewell;
+
+const PagerCase kPagerCases[] = {
+    {"r on the first page returns", {'r'}, {k1}, Ending::kReturn},
+    {"R on the first page returns", {'R'}, {k1}, Ending::kReturn},
+    {"c then r returns from the second page", {'c', 'r'}, {k1, k2}, Ending::kReturn},
+    {"C then R", {'C', 'R'}, {k1, k2}, Ending::kReturn},
+    {"c b c turns back and forth", {'c', 'b', 'c', 'r'}, {k1, k2, k1, k2}, Ending::kReturn},
+    {"C B in upper case", {'C', 'B', 'r'}, {k1, k2, k1}, Ending::kReturn},
+    {"b refused on the first page", {'b', 'B', 'r'}, {k1, k1, k1}, Ending::kReturn},
+    {"c refused on the second page", {'c', 'c', 'C', 'r'}, {k1, k2, k2, k2}, Ending::kReturn},
+    {"other keys refused",
+     {kEnterKey, kSpaceKey, 'y', 'n', '1', 'q', 'c', 'x', 'r'},
+     {k1, k1, k1, k1, k1, k1, k1, k2, k2},
+     Ending::kReturn},
+    {"Escape on the first page",
+     {kEscapeKey, 'r', kEscapeKey},
+     {k1, kBye, kBye},
+     Ending::kFarewell},
+    {"Escape on the second page", {'c', kEscapeKey, kEscapeKey}, {k1, k2, kBye}, Ending::kFarewell},
+    {"Ctrl+C on the first page", {kBreakKey, kEscapeKey}, {k1, kBye}, Ending::kFarewell},
+    {"Ctrl+C on the second page",
+     {'c', kBreakKey, kBreakKey, kEscapeKey},
+     {k1, k2, kBye, kBye},
+     Ending::kFarewell},
+    {"arrow and function keys judged one code at a time",
+     {224, 72, 0, 59, 'c', 224, 80, 'r'},
+     {k1, k1, k1, k1, k1, k2, k2, k2},
+     Ending::kReturn},
+    {"Insert's second code reads as R", {224, 82}, {k1, k1}, Ending::kReturn},
+    {"codes past ASCII are not letters",
+     {'c' + 128, 'C' + 128, 'r' + 128, 'r'},
+     {k1, k1, k1, k1},
+     Ending::kReturn},
+};
+
+class PagerTest : public ScenarioTest, public ::testing::WithParamInterface<PagerCase> {};
+
+// The screen expected while a page waits for its key: the page's rows, row 24 empty and the
+// prompt on row 25.
+Strings PageScreen(const char* page, const std::string& prompt) {
+  Strings screen = PageRows(page);
+  screen.resize(kScreenRows - 1);
+  screen.push_back(prompt);
+  for (std::string& row : screen) {
+    row = Padded(row);
+  }
+  return screen;
+}
+
+Strings FarewellScreen() {
+  Strings screen(kScreenRows, "");
+  screen[11] = std::string(13, ' ') + "So sorry you must leave so soon, come on back for fun";
+  screen[21] = std::string(33, ' ') + "Press ESCAPE to exit ";
+  for (std::string& row : screen) {
+    row = Padded(row);
+  }
+  return screen;
+}
+
+// Every entry into a page clears the screen and draws it afresh; every prompt, the first and
+// the repeated ones alike, waits 200 ms.
+TEST_P(PagerTest, TurnsPagesAndEnds) {
+  const PagerCase& pager = GetParam();
+  ASSERT_EQ(pager.keys.size(), pager.shownAtKeys.size());
+  for (int key : pager.keys) {
+    scripted::Key(key);
+  }
+  if (pager.ending == Ending::kReturn) {
+    Play([] { ShowInstructions(); });
+  } else {
+    EXPECT_EQ(PlayToEnd([] { ShowInstructions(); }), 0);
+  }
+
+  const auto screens = ScreensAtKeys();
+  ASSERT_EQ(screens.size(), pager.keys.size());
+  Strings expected;
+  std::optional<Shown> previous;
+  for (std::size_t read = 0; read < pager.keys.size(); ++read) {
+    const Shown shown = pager.shownAtKeys[read];
+    if (shown != previous) {
+      // A page is drawn on a cleared screen and asks after 200 ms; the farewell's prompt
+      // comes after one second and is written only once.
+      expected.push_back("clear");
+      expected.push_back(shown == kBye ? "pause 1000" : "pause 200");
+    } else if (shown != kBye) {
+      expected.push_back("pause 200");
+    }
+    expected.push_back("key " + std::to_string(pager.keys[read]));
+    previous = shown;
+
+    const Strings screen = shown == k1   ? PageScreen(kFirstPage, kFirstPrompt)
+                           : shown == k2 ? PageScreen(kSecondPage, kSecondPrompt)
+                                         : FarewellScreen();
+    EXPECT_EQ(screens[read], screen) << "read " << read;
+  }
+  if (pager.ending == Ending::kReturn) {
+    expected.push_back("clear");
+    for (int row = 1; row <= kScreenRows; ++row) {
+      EXPECT_EQ(scripted::Row(row), row == 9 ? std::string(33, ' ') + "Tumblebet" : "")
+          << "row " << row;
+    }
+    EXPECT_EQ(scripted::Cues(), Strings{});
+  } else {
+    expected.insert(expected.end(), {"cue exit.wav", "end 0"});
+  }
+  EXPECT_EQ(Steps(), expected);
+  EXPECT_EQ(scripted::Scrolls(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, PagerTest, ::testing::ValuesIn(kPagerCases),
+                         screens_test::CaseName<PagerCase>);
+
+}  // namespace
