@@ -8,12 +8,7 @@
 
 namespace {
 
-using screens_test::FillScreen;
-using screens_test::Padded;
-using screens_test::ScreensAtKeys;
-using screens_test::Steps;
-using screens_test::Trimmed;
-using Strings = std::vector<std::string>;
+using namespace screens_test;
 
 struct VerdictCase {
   const char* what;

@@ -11,10 +11,7 @@
 
 namespace {
 
-using screens_test::Padded;
-using screens_test::ScreensAtKeys;
-using screens_test::Steps;
-using Strings = std::vector<std::string>;
+using namespace screens_test;
 
 const std::string kFirstPrompt = "Press C to continue or R to return to the game  ";
 const std::string kSecondPrompt = "Press B to back up or R to return to the game  ";
@@ -150,16 +147,6 @@ Strings PageScreen(const char* page, const std::string& prompt) {
   Strings screen = PageRows(page);
   screen.resize(kScreenRows - 1);
   screen.push_back(prompt);
-  for (std::string& row : screen) {
-    row = Padded(row);
-  }
-  return screen;
-}
-
-Strings FarewellScreen() {
-  Strings screen(kScreenRows, "");
-  screen[11] = std::string(13, ' ') + "So sorry you must leave so soon, come on back for fun";
-  screen[21] = std::string(33, ' ') + "Press ESCAPE to exit ";
   for (std::string& row : screen) {
     row = Padded(row);
   }

@@ -13,6 +13,8 @@
 
 namespace screens_test {
 
+using Strings = std::vector<std::string>;
+
 // The kinds of the journal's events in order, as short words: "pause 1000", "cue exit.wav",
 // "clear", "key 27", "line Ann", "end 0".
 inline std::vector<std::string> Steps() {
@@ -75,6 +77,17 @@ inline void FillScreen(char mark) {
     MoveCursor(1, row);
     std::cout << std::string(row == kScreenRows ? kLineWidth - 1 : kLineWidth, mark);
   }
+}
+
+// The farewell as it stands while it waits for Escape, row by row, 80 columns each.
+inline Strings FarewellScreen() {
+  Strings screen(kScreenRows, "");
+  screen[11] = std::string(13, ' ') + "So sorry you must leave so soon, come on back for fun";
+  screen[21] = std::string(33, ' ') + "Press ESCAPE to exit ";
+  for (std::string& row : screen) {
+    row = Padded(row);
+  }
+  return screen;
 }
 
 // A test name made of a case's `what`, for parameterised tables.

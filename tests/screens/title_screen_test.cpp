@@ -9,12 +9,7 @@
 
 namespace {
 
-using screens_test::FillScreen;
-using screens_test::Padded;
-using screens_test::ScreensAtKeys;
-using screens_test::Steps;
-using screens_test::Trimmed;
-using Strings = std::vector<std::string>;
+using namespace screens_test;
 
 const std::string kQuestion = "Do you want instructions?  Y or N  ";
 const std::string kNamePrompt = "What is your first name?  ";
@@ -204,22 +199,6 @@ TEST_P(NameEntryTest, StoresTheNameAndLeavesNothingForLaterPrompts) {
 INSTANTIATE_TEST_SUITE_P(Names, NameEntryTest, ::testing::ValuesIn(kNameEntries),
                          screens_test::CaseName<NameEntryCase>);
 
-const std::string kFarewell = "So sorry you must leave so soon, come on back for fun";
-const std::string kFarewellPrompt = "Press ESCAPE to exit ";
-
-// The farewell's screen: cleared, its two texts at their places.
-void ExpectFarewellScreen(const std::vector<std::string>& screen) {
-  for (int row = 1; row <= kScreenRows; ++row) {
-    std::string expected;
-    if (row == 12) {
-      expected = std::string(13, ' ') + kFarewell;
-    } else if (row == 22) {
-      expected = std::string(33, ' ') + kFarewellPrompt;
-    }
-    EXPECT_EQ(screen.at(static_cast<std::size_t>(row - 1)), Padded(expected)) << "row " << row;
-  }
-}
-
 using FarewellTest = ScenarioTest;
 
 TEST_F(FarewellTest, EscapeAtTheQuestionLeavesThroughTheFarewell) {
@@ -231,7 +210,7 @@ TEST_F(FarewellTest, EscapeAtTheQuestionLeavesThroughTheFarewell) {
                               "cue exit.wav", "end 0"}));
   const auto screens = ScreensAtKeys();
   ASSERT_EQ(screens.size(), 2u);
-  ExpectFarewellScreen(screens[1]);
+  EXPECT_EQ(screens[1], FarewellScreen());
   EXPECT_EQ(scripted::CursorColumn(), 55);
   EXPECT_EQ(scripted::CursorRow(), 22);
 }
@@ -257,7 +236,7 @@ TEST_F(FarewellTest, WaitsForEscapeIgnoringEveryOtherKey) {
   expected.insert(expected.end(), {"key 27", "cue exit.wav", "end 0"});
   EXPECT_EQ(Steps(), expected);
   for (const auto& screen : ScreensAtKeys()) {
-    ExpectFarewellScreen(screen);
+    EXPECT_EQ(screen, FarewellScreen());
   }
 }
 
