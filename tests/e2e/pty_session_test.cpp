@@ -1,0 +1,130 @@
+// The pseudo-terminal harness itself, against ordinary shell commands: a fault here would
+// make every end-to-end test of the game meaningless.
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <stdexcept>
+
+#include "support/pty_session.h"
+
+namespace {
+
+pty::SessionOptions Shell(const std::string& command) {
+  pty::SessionOptions options;
+  options.arguments = {"sh", "-c", command};
+  return options;
+}
+
+TEST(PtySession, RunsInTheGivenFolderSizeAndEnvironment) {
+  pty::SessionOptions options = Shell("pwd; echo \"[$PROBE_WORD]\"; stty size; tty -s && echo tty");
+  options.workingDirectory = "/tmp";
+  options.environment = {"PROBE_WORD=ready"};
+  options.columns = 100;
+  options.rows = 30;
+  pty::Session session(options);
+  ASSERT_TRUE(session.WaitForExit()) << session.Screen();
+  EXPECT_EQ(pty::Describe(session.Status()), "exit status 0");
+  EXPECT_EQ(session.Row(1), "/tmp");
+  EXPECT_EQ(session.Row(2), "[ready]");
+  EXPECT_EQ(session.Row(3), "30 100");
+  EXPECT_EQ(session.Row(4), "tty");
+}
+
+TEST(PtySession, PipeInputEndsWhenClosed) {
+  pty::SessionOptions options =
+      Shell("tty -s || echo no-tty; while read -r l; do echo \"<$l>\"; done; echo end");
+  options.input = pty::InputKind::kPipe;
+  pty::Session session(options);
+  session.Send("one\ntwo\n");
+  ASSERT_TRUE(session.WaitForText("<two>")) << session.Screen();
+  session.CloseInput();
+  ASSERT_TRUE(session.WaitForExit()) << session.Screen();
+  EXPECT_EQ(session.Row(1), "no-tty");
+  EXPECT_EQ(session.Row(2), "<one>");
+  EXPECT_EQ(session.Row(4), "end");
+}
+
+TEST(PtySession, TypedBytesReachTheTerminal) {
+  pty::Session session(Shell("read -r l; echo \"<$l>\""));
+  session.Send("typed");
+  session.SendKey(VTERM_KEY_ENTER);
+  ASSERT_TRUE(session.WaitForExit()) << session.Screen();
+  EXPECT_EQ(session.Row(1), "typed");  // the terminal's own echo
+  EXPECT_EQ(session.Row(2), "<typed>");
+  EXPECT_EQ(session.CursorAt().row, 3);
+  EXPECT_EQ(session.CursorAt().column, 1);
+}
+
+TEST(PtySession, ReportsExitCodesAndSignals) {
+  pty::Session exits(Shell("exit 3"));
+  ASSERT_TRUE(exits.WaitForExit());
+  EXPECT_EQ(pty::Describe(exits.Status()), "exit status 3");
+
+  pty::Session waits(Shell("echo waiting; while :; do sleep 1; done"));
+  ASSERT_TRUE(waits.WaitForText("waiting"));
+  waits.Signal(SIGTERM);
+  ASSERT_TRUE(waits.WaitForExit());
+  EXPECT_FALSE(waits.Status().exited);
+  EXPECT_EQ(waits.Status().signal, SIGTERM);
+}
+
+TEST(PtySession, ByteThreeRaisesSigintWhileTheTerminalHasIsig) {
+  pty::Session session(Shell("echo waiting; exec sleep 30"));
+  ASSERT_TRUE(session.WaitForText("waiting"));
+  session.Send("\x03");
+  ASSERT_TRUE(session.WaitForExit());
+  EXPECT_EQ(session.Status().signal, SIGINT) << pty::Describe(session.Status());
+}
+
+TEST(PtySession, SettingsAreReadableAfterTheExit) {
+  pty::Session session(Shell("stty -echo -icanon"));
+  ASSERT_TRUE(session.WaitForExit());
+  const termios after = session.Settings();
+  EXPECT_FALSE(pty::SameSettings(after, session.InitialSettings()));
+  EXPECT_EQ(after.c_lflag & (ECHO | ICANON), 0u) << pty::DescribeSettings(after);
+  EXPECT_NE(session.InitialSettings().c_lflag & ECHO, 0u);
+}
+
+TEST(PtySession, ChildStartsWithDefaultSignalsEvenWhenTheTestIgnoresThem) {
+  std::signal(SIGINT, SIG_IGN);
+  pty::Session session(Shell("echo waiting; exec sleep 30"));
+  std::signal(SIGINT, SIG_DFL);
+  ASSERT_TRUE(session.WaitForText("waiting"));
+  session.Signal(SIGINT);
+  ASSERT_TRUE(session.WaitForExit());
+  EXPECT_EQ(session.Status().signal, SIGINT);
+}
+
+TEST(PtySession, IgnoredSignalsStayIgnoredInTheChild) {
+  pty::SessionOptions options = Shell("echo waiting; exec sleep 1");
+  options.ignoredSignals = {SIGHUP};
+  pty::Session session(options);
+  ASSERT_TRUE(session.WaitForText("waiting"));
+  session.Signal(SIGHUP);
+  ASSERT_TRUE(session.WaitForExit());
+  EXPECT_EQ(pty::Describe(session.Status()), "exit status 0");
+}
+
+TEST(PtySession, ScreenBeforeIsShownUntilOverwritten) {
+  pty::SessionOptions options = Shell("printf 'X'");
+  options.screenBefore = "$ prompt\r\n";
+  pty::Session session(options);
+  ASSERT_TRUE(session.WaitForExit());
+  EXPECT_EQ(session.Row(1), "$ prompt");
+  EXPECT_EQ(session.Row(2), "X");
+}
+
+TEST(PtySession, WideCharactersAreReadAsOneCharacter) {
+  pty::Session session(Shell("printf '\\346\\227\\245x\\303\\251'"));
+  ASSERT_TRUE(session.WaitForExit());
+  EXPECT_EQ(session.Row(1), "\xE6\x97\xA5x\xC3\xA9");
+  EXPECT_EQ(session.CursorAt().column, 5);
+}
+
+TEST(PtySession, AProgramThatCannotStartThrows) {
+  pty::SessionOptions options;
+  options.arguments = {"/nonexistent/program"};
+  EXPECT_THROW(pty::Session session(options), std::runtime_error);
+}
+
+}  // namespace
