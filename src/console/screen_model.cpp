@@ -103,7 +103,26 @@ PutEffect PutCharacter(ScreenModel& screen, std::string_view bytes, int width) {
   return effect;
 }
 
-void PutLineEnd(ScreenModel& screen) { NextRow(screen); }
+void EraseCells(ScreenModel& screen, int row, int firstColumn, int lastColumn) {
+  if (row < 1 || row > kScreenRows) {
+    return;
+  }
+  ScreenCell* cells = screen.cells[row - 1];
+  const int first = std::max(firstColumn, 1);
+  const int last = std::min(lastColumn, kLineWidth);
+  if (first > last) {
+    return;
+  }
+  SplitWideNeighbours(cells, first);
+  SplitWideNeighbours(cells, last);
+  for (int column = first; column <= last; ++column) {
+    BlankCell(cells[column - 1]);
+  }
+}
+
+void PutLineEnd(ScreenModel& screen) {
+  NextRow(screen);
+}
 
 void WriteText(ScreenModel& screen, Utf8Decoder& decoder, std::string_view bytes,
                std::string& terminal) {

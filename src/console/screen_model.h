@@ -43,6 +43,10 @@ bool PlaceCursor(ScreenModel& screen, int column, int row);
 // form. A zero-width character joins the cell before the cursor.
 PutEffect PutCharacter(ScreenModel& screen, std::string_view bytes, int width);
 
+// Blanks the cells of `row` from `firstColumn` to `lastColumn` (1-based, inclusive), without
+// moving the cursor or scrolling.
+void EraseCells(ScreenModel& screen, int row, int firstColumn, int lastColumn);
+
 // A line end: column 1 of the next row.
 void PutLineEnd(ScreenModel& screen);
 

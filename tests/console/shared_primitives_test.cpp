@@ -40,4 +40,24 @@ TEST_F(SharedPrimitivesTest, EraseLineThenTextLandsAtColumn1OfTheNextRow) {
   EXPECT_EQ(scripted::Row(8), "below");
 }
 
+TEST_F(SharedPrimitivesTest, ScriptedLineIsEditedAsTyped) {
+  scripted::Line("Bx\x7fo\x01" "b\x1b[A");
+  std::string line;
+  Play([&] {
+    MoveCursor(10, 4);
+    line = ReadLine();
+    std::cout << "next";
+  });
+  EXPECT_EQ(line, "Bob");
+  EXPECT_EQ(scripted::Row(4), "         Bob");
+  EXPECT_EQ(scripted::Row(5), "next");
+}
+
+TEST_F(SharedPrimitivesTest, ReadNumberSeesTheEditedLine) {
+  std::int32_t field = 0;
+  scripted::Line("19\x7f" "2");
+  Play([&] { ReadNumber(field); });
+  EXPECT_EQ(field, 12);
+}
+
 }  // namespace

@@ -7,6 +7,7 @@
 #include <streambuf>
 
 #include "console/console.h"
+#include "console/line_editor.h"
 #include "console/screen_model.h"
 
 namespace scripted {
@@ -211,10 +212,12 @@ int ReadKey() {
 
 std::string ReadLine() {
   std::vector<std::string> screen = scripted::ScreenRows();
-  std::string line = scripted::NextInput(scripted::InputKind::kLine).line;
+  const std::string typed = scripted::NextInput(scripted::InputKind::kLine).line;
+  // The line is edited as typed keys are: echoed where it is typed, a Backspace removes a
+  // character, control bytes and escape sequences are not kept; Enter goes to the next row.
+  std::string ignored;
+  std::string line = EditTypedLine(scripted::Console().screen, typed, ignored);
   scripted::Record(scripted::Event::Kind::kLine, 0, line, std::move(screen));
-  // The console echoes the line where it is typed, then moves to the next row.
-  std::cout << line << '\n';
   return line;
 }
 

@@ -1,0 +1,29 @@
+// Every escape sequence the game sends to a terminal. Nothing else is ever sent besides
+// text, carriage returns and line feeds:
+//
+//   CSI ? 1049 h       enter the alternate screen (at the start, and on resuming)
+//   CSI ? 1049 l       leave the alternate screen (at every exit, and on suspending)
+//   CSI ? 25 h         show the cursor (at every exit, whatever hid it meanwhile)
+//   CSI H CSI 2 J      clear: cursor to the top left, erase the whole screen
+//   CSI row ; col H    place the cursor (1-based)
+//
+// The game never asks the terminal anything: a reply would arrive as keys.
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+inline constexpr char kEnterAlternateScreen[] = "\x1b[?1049h";
+inline constexpr char kLeaveAlternateScreen[] = "\x1b[?1049l";
+inline constexpr char kShowCursor[] = "\x1b[?25h";
+inline constexpr char kClearScreen[] = "\x1b[H\x1b[2J";
+
+// Room for the longest cursor placement FormatCursorMove writes.
+inline constexpr std::size_t kMaxCursorMove = 16;
+
+// Writes CSI row;column H into `out` (kMaxCursorMove bytes) and gives its length. It does
+// not allocate, so a signal handler may use it.
+std::size_t FormatCursorMove(char* out, int column, int row);
+
+// Appends the same to `out`.
+void AppendCursorMove(std::string& out, int column, int row);

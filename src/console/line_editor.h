@@ -1,0 +1,37 @@
+// The line editing of ReadLine, pure: keys in; the stored line, its echo on the screen copy
+// and the bytes a terminal needs to show the same out. The POSIX console feeds it the keys
+// it reads and the scripted console the lines of its script, so both edit alike.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "console/key_decoder.h"
+#include "console/screen_model.h"
+
+struct PlacedCharacter {
+  std::size_t length;  // its bytes in the line, combining marks after it included
+  std::int64_t start;  // where its echo began, counted in cells from the top left of the
+                       // screen as it was before any scrolling
+};
+
+struct LineEditor {
+  std::string line;
+  std::vector<PlacedCharacter> placed;  // one for each character of `line`
+  bool finished = false;
+  // Without a terminal, only a line feed ends a line and carriage returns are dropped.
+  bool lineFeedOnly = false;
+};
+
+// Applies one decoded key whose bytes are `bytes`. A printable character is inserted and
+// echoed at the cursor; Backspace (8) removes the last whole character from the line and the
+// screen (both columns of a wide one); Enter (13) or a line feed (10) ends the line with a
+// line end on screen. Every other key (controls, Escape, extended keys) is ignored.
+void EditLine(LineEditor& editor, ScreenModel& screen, const DecodedKey& key,
+              std::string_view bytes, std::string& terminal);
+
+// Edits `typed` as if it were typed and then Enter pressed; gives the line.
+std::string EditTypedLine(ScreenModel& screen, std::string_view typed, std::string& terminal);

@@ -1,0 +1,255 @@
+// The line editor: echo, Backspace over whole characters (wide ones, combining marks, across
+// a wrap), Enter, ignored keys, and the bytes the terminal is sent.
+#include "console/line_editor.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "console/escape_codes.h"
+
+namespace {
+
+class LineEditorTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    screen_.scrolls = 0;
+    ClearModel(screen_);
+  }
+
+  // Types `bytes` into the editor as they would arrive from the keyboard.
+  void Type(std::string bytes) {
+    while (!bytes.empty()) {
+      const DecodedKey key = DecodeKey(bytes, true);
+      EditLine(editor_, screen_, key, std::string_view(bytes).substr(0, key.length), terminal_);
+      bytes.erase(0, key.length);
+    }
+  }
+
+  std::string Row(int row) const {
+    std::string text = RowText(screen_, row);
+    text.erase(text.find_last_not_of(' ') + 1);
+    return text;
+  }
+
+  void ExpectCursor(int column, int row) const {
+    EXPECT_EQ(screen_.column, column);
+    EXPECT_EQ(screen_.row, row);
+  }
+
+  ScreenModel screen_;
+  LineEditor editor_;
+  std::string terminal_;
+};
+
+TEST_F(LineEditorTest, EchoesAtTheCursorAndEndsWithEnter) {
+  PlaceCursor(screen_, 5, 3);
+  Type("Ada");
+  EXPECT_EQ(Row(3), "    Ada");
+  ExpectCursor(8, 3);
+  EXPECT_FALSE(editor_.finished);
+  Type("\r");
+  EXPECT_TRUE(editor_.finished);
+  EXPECT_EQ(editor_.line, "Ada");
+  ExpectCursor(1, 4);
+  EXPECT_EQ(terminal_, "Ada\r\n");
+}
+
+TEST_F(LineEditorTest, KeysAfterEnterAreNotTaken) {
+  Type("ab\rcd");
+  EXPECT_EQ(editor_.line, "ab");
+  EXPECT_EQ(Row(2), "");
+}
+
+TEST_F(LineEditorTest, BackspaceTellsTheTerminalToBlankTheCell) {
+  PlaceCursor(screen_, 10, 4);
+  Type("x\x7f");
+  std::string expected = "x";
+  AppendCursorMove(expected, 10, 4);
+  expected += " ";
+  AppendCursorMove(expected, 10, 4);
+  EXPECT_EQ(terminal_, expected);
+  EXPECT_EQ(Row(4), "");
+  ExpectCursor(10, 4);
+}
+
+struct BackspaceCase {
+  const char* name;
+  std::string typed;
+  std::string line;  // what the editor keeps
+  std::string row;   // row 1 afterwards
+  int column;        // the cursor afterwards, on row 1
+};
+
+const BackspaceCase kBackspaceCases[] = {
+    {"AsciiCharacter", "abc\x7f", "ab", "ab", 3},
+    {"CtrlH", "abc\x08", "ab", "ab", 3},
+    {"TwoByteCharacter", "Jos\xC3\xA9\x7f", "Jos", "Jos", 4},
+    {"ThreeByteCharacter", "a\xE2\x82\xAC\x7f", "a", "a", 2},
+    {"WideCharacterBothColumns", "a\xE6\x97\xA5\x7f", "a", "a", 2},
+    {"FourByteWideCharacter", "a\xF0\x9F\x98\x80\x7f", "a", "a", 2},
+    {"CharacterWithCombiningMark", "ae\xCC\x81\x7f", "a", "a", 2},
+    {"SeveralInARow", "a\xC3\xA9\xE6\x97\xA5\x7f\x7f", "a", "a", 2},
+    {"OnAnEmptyLine",
+     "\x7f\x7f"
+     "a",
+     "a", "a", 2},
+    {"ThenTypeAgain",
+     "ab\x7f"
+     "c",
+     "ac", "ac", 3},
+};
+
+class LineEditorBackspaceTest : public LineEditorTest,
+                                public ::testing::WithParamInterface<BackspaceCase> {};
+
+TEST_P(LineEditorBackspaceTest, RemovesOneWholeCharacter) {
+  Type(GetParam().typed);
+  EXPECT_EQ(editor_.line, GetParam().line);
+  EXPECT_EQ(Row(1), GetParam().row);
+  ExpectCursor(GetParam().column, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Characters, LineEditorBackspaceTest, ::testing::ValuesIn(kBackspaceCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(LineEditorTest, BackspaceAtTheStartOfALineTouchesNothing) {
+  PlaceCursor(screen_, 1, 2);
+  Type("\x7f");
+  EXPECT_EQ(terminal_, "");
+  ExpectCursor(1, 2);
+}
+
+TEST_F(LineEditorTest, BackspaceReturnsOverTheWrapAtColumn80) {
+  PlaceCursor(screen_, 79, 6);
+  Type("ab");
+  ExpectCursor(1, 7);
+  Type("\x7f");
+  ExpectCursor(80, 6);
+  EXPECT_EQ(Row(6), std::string(78, ' ') + "a");
+  Type("\x7f");
+  ExpectCursor(79, 6);
+  EXPECT_EQ(Row(6), "");
+  EXPECT_EQ(editor_.line, "");
+}
+
+TEST_F(LineEditorTest, BackspaceOverAWideCharacterMovedPastTheMargin) {
+  PlaceCursor(screen_, 80, 6);
+  Type("\xE6\x97\xA5");
+  ExpectCursor(3, 7);
+  EXPECT_EQ(Row(7), "\xE6\x97\xA5");
+  Type("\x7f");
+  ExpectCursor(80, 6);
+  EXPECT_EQ(Row(7), "");
+}
+
+TEST_F(LineEditorTest, BackspaceAfterTheLineScrolledTheScreen) {
+  PlaceCursor(screen_, 79, 25);
+  Type("ab");  // b fills row 25, the screen scrolls
+  EXPECT_EQ(screen_.scrolls, 1);
+  EXPECT_EQ(Row(24), std::string(78, ' ') + "ab");
+  Type("\x7f");
+  ExpectCursor(80, 24);
+  EXPECT_EQ(Row(24), std::string(78, ' ') + "a");
+  EXPECT_EQ(editor_.line, "a");
+}
+
+struct IgnoredCase {
+  const char* name;
+  std::string typed;
+  std::string line;
+};
+
+const IgnoredCase kIgnoredCases[] = {
+    {"Tab", "a\tb", "ab"},
+    {"ControlBytes",
+     "a\x01\x02\x1a"
+     "b",
+     "ab"},
+    {"CtrlC",
+     "a\x03"
+     "b",
+     "ab"},
+    {"CursorKeys", "a\x1b[A\x1b[D\x1bOPb", "ab"},
+    {"PageDownIsNotQ",
+     "a\x1b[6~"
+     "b",
+     "ab"},
+    {"LoneEscape", "a\x1b", "a"},
+    {"EscapeBeforeALetter",
+     "a\x1b"
+     "b",
+     "ab"},
+    {"UnknownSequence", "a\x1b[200~b", "ab"},
+    {"MalformedUtf8",
+     "a\xC3"
+     "b\x80"
+     "c",
+     "abc"},
+    {"C1ControlCharacter",
+     "a\xC2\x85"
+     "b",
+     "ab"},
+    {"CombiningMarkFirst",
+     "\xCC\x81"
+     "a",
+     "a"},
+};
+
+class LineEditorIgnoredTest : public LineEditorTest,
+                              public ::testing::WithParamInterface<IgnoredCase> {};
+
+TEST_P(LineEditorIgnoredTest, NeverInsertsControlsOrSequences) {
+  Type(GetParam().typed + "\r");
+  EXPECT_EQ(editor_.line, GetParam().line);
+  EXPECT_EQ(Row(1), GetParam().line);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, LineEditorIgnoredTest, ::testing::ValuesIn(kIgnoredCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(LineEditorTest, LineFeedEndsALineToo) {
+  Type("ab\ncd");
+  EXPECT_TRUE(editor_.finished);
+  EXPECT_EQ(editor_.line, "ab");
+}
+
+TEST_F(LineEditorTest, WithoutATerminalOnlyALineFeedEndsTheLine) {
+  editor_.lineFeedOnly = true;
+  Type("ab\r");
+  EXPECT_FALSE(editor_.finished);
+  Type("c\r\n");
+  EXPECT_TRUE(editor_.finished);
+  EXPECT_EQ(editor_.line, "abc");
+}
+
+TEST_F(LineEditorTest, TypedLineIsEditedAndEnded) {
+  PlaceCursor(screen_, 3, 9);
+  std::string terminal;
+  EXPECT_EQ(EditTypedLine(screen_, "Bo\x7fob\x1b[A", terminal), "Bob");
+  EXPECT_EQ(Row(9), "  Bob");
+  ExpectCursor(1, 10);
+}
+
+struct CursorMoveCase {
+  int column;
+  int row;
+  const char* bytes;
+};
+
+TEST(CursorMove, FormatsOneBasedPositions) {
+  const CursorMoveCase cases[] = {
+      {1, 1, "\x1b[1;1H"},
+      {80, 25, "\x1b[25;80H"},
+      {14, 7, "\x1b[7;14H"},
+      {0, -3, "\x1b[1;1H"},
+      {123456, 10000, "\x1b[9999;9999H"},
+  };
+  for (const CursorMoveCase& move : cases) {
+    std::string out;
+    AppendCursorMove(out, move.column, move.row);
+    EXPECT_EQ(out, move.bytes) << move.column << "," << move.row;
+  }
+}
+
+}  // namespace
