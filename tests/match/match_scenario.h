@@ -1,0 +1,157 @@
+// What the match's scenarios share: a run's records, the draws of a roll, the quit that ends
+// a scenario, and views of the journal.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "console/console.h"
+#include "match/match_state.h"
+#include "screens/screen_test_support.h"
+#include "support/scenario.h"
+
+namespace match_test {
+
+using screens_test::Steps;
+using screens_test::Strings;
+using screens_test::Trimmed;
+
+// A run in its first game: Ann and the computer on 500 points, a target of 1000.
+class MatchScenario : public ScenarioTest {
+ protected:
+  MatchState match{"Ann", 500, 500, 1000, 0, 0, 0};
+  Wager wager;
+};
+
+// The two dice of a roll: two draws modulo 6, the first die first.
+inline void ExpectDice(int die1, int die2) {
+  scripted::ExpectDraw(6, die1 - 1);
+  scripted::ExpectDraw(6, die2 - 1);
+}
+
+// The special event of a roll, as the draws that bring it about.
+enum class Event {
+  kNone,                   // no event, and no turnover draw (total 2 or 12, or 600 points or fewer)
+  kNoneAfterTurnoverDraw,  // no event, the turnover draw made and missed
+  kHot,
+  kThunder,
+  kBonus,
+  kTurnover,
+};
+
+inline void ExpectEvent(Event event) {
+  switch (event) {
+    case Event::kNone:
+      scripted::ExpectDraws({{10, 0}, {15, 0}});
+      break;
+    case Event::kNoneAfterTurnoverDraw:
+      scripted::ExpectDraws({{10, 0}, {15, 0}, {20, 1}});
+      break;
+    case Event::kHot:
+      scripted::ExpectDraw(10, 7);
+      break;
+    case Event::kThunder:
+      scripted::ExpectDraws({{10, 0}, {15, 9}});
+      break;
+    case Event::kBonus:
+      scripted::ExpectDraws({{10, 0}, {15, 13}});
+      break;
+    case Event::kTurnover:
+      scripted::ExpectDraws({{10, 0}, {15, 0}, {20, 0}});
+      break;
+  }
+}
+
+// The cues that the event's draw plays.
+inline Strings EventCues(Event event) {
+  switch (event) {
+    case Event::kHot:
+      return {"mali.wav", "horo.wav"};
+    case Event::kThunder:
+      return {"thun.wav", "thro.wav"};
+    case Event::kBonus:
+      return {"harp.wav", "boro.wav"};
+    case Event::kTurnover:
+      return {"gasp.wav", "turo.wav"};
+    default:
+      return {};
+  }
+}
+
+// The remark's draw and the extra die's draw.
+inline void ExpectTaunt(int index) {
+  scripted::ExpectDraw(16, index);
+}
+inline void ExpectLament(int index) {
+  scripted::ExpectDraw(20, index);
+}
+inline void ExpectEventDie(int die) {
+  scripted::ExpectDraw(6, die - 1);
+}
+
+// The computer's ordinary or low-funds wager: its one draw, for `betNumber`.
+inline void ExpectDrawnBet(int betNumber) {
+  scripted::ExpectDraw(13, betNumber - 2);
+}
+
+// The player's two entries of a roll.
+inline void TypeBet(int betNumber, int stake) {
+  scripted::Line(std::to_string(betNumber));
+  scripted::Line(std::to_string(stake));
+}
+
+// Ends a scenario: 999 at the player's next bet prompt, or q at the computer's next roll
+// request, then Escape at the closing summary.
+inline void QuitAtBetPrompt() {
+  scripted::Line("999");
+  scripted::Key(kEscapeKey);
+}
+inline void QuitAtRollRequest() {
+  scripted::Key('q');
+  scripted::Key(kEscapeKey);
+}
+
+// The screens at every input read, lines and keys alike, in order.
+inline std::vector<Strings> ScreensAtInputs() {
+  std::vector<Strings> screens;
+  for (const scripted::Event& event : scripted::Journal()) {
+    if (event.kind == scripted::Event::Kind::kKey || event.kind == scripted::Event::Kind::kLine) {
+      screens.push_back(event.screen);
+    }
+  }
+  return screens;
+}
+
+// The screen as it stood when the player quit: the input before the summary's Escape.
+inline Strings ScreenAtQuit() {
+  const std::vector<Strings> screens = ScreensAtInputs();
+  return screens.size() >= 2 ? screens[screens.size() - 2] : Strings(kScreenRows, "");
+}
+
+// Rows `first` to `last` of a screen, without their trailing blanks.
+inline Strings Rows(const Strings& screen, int first, int last) {
+  Strings rows;
+  for (int row = first; row <= last; ++row) {
+    rows.push_back(Trimmed(screen, row));
+  }
+  return rows;
+}
+
+// The journal's steps from the first one equal to `from` on (all of them when none is).
+inline Strings StepsFrom(const std::string& from) {
+  const Strings steps = Steps();
+  for (std::size_t index = 0; index < steps.size(); ++index) {
+    if (steps[index] == from) {
+      return Strings(steps.begin() + static_cast<std::ptrdiff_t>(index), steps.end());
+    }
+  }
+  return steps;
+}
+
+// Appends `more` to `steps`.
+inline Strings Then(Strings steps, const Strings& more) {
+  steps.insert(steps.end(), more.begin(), more.end());
+  return steps;
+}
+
+}  // namespace match_test

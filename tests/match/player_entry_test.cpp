@@ -1,0 +1,182 @@
+// The player's bet-number and stake entries: their prompts, refusals, odds and quit entries.
+#include <string>
+#include <vector>
+
+#include "match/player_entry.h"
+#include "match_scenario.h"
+
+namespace {
+
+using namespace match_test;
+
+using PlayerEntryTest = MatchScenario;
+
+const std::string kBetPrompt = "Enter a number from 2 to 12 to bet on, 13 for odd, 14 for even ";
+const std::string kOddsRow20 =
+    "Payouts are: 2 and 12 are 35 to 1, 3 and 11 are 17 to 1, 4 and 10 are 11 to 1,";
+const std::string kOddsRow21 = "5 and 9 are 8 to 1, 6 and 8 are 6 to 1, and 7 is 5 to 1";
+
+struct StakeBound {
+  std::int32_t playerPoints;
+  std::int32_t stake;
+  bool accepted;
+};
+
+const StakeBound kStakeBounds[] = {
+    {7, 7, true},     {7, 5, false},     {7, 10, false},    {7, 6, false},    {7, 8, false},
+    {10, 10, true},   {10, 9, false},    {10, 11, false},   {150, 10, true},  {150, 100, true},
+    {150, 55, true},  {150, 9, false},   {150, 101, false}, {1, 1, true},     {1, 0, false},
+    {11, 10, true},   {11, 11, true},    {11, 12, false},   {99, 99, true},   {99, 100, false},
+    {100, 100, true}, {100, 101, false}, {5000, 100, true}, {5000, 10, true}, {50, -10, false},
+};
+
+TEST(IsValidStake, BetweenTheSmallerOfTenAndThePointsAndTheSmallerOfAHundredAndThePoints) {
+  for (const StakeBound& c : kStakeBounds) {
+    EXPECT_EQ(IsValidStake(c.stake, c.playerPoints), c.accepted)
+        << c.stake << " with " << c.playerPoints << " points";
+  }
+}
+
+struct StakeEntryCase {
+  std::int32_t playerPoints;
+  Strings lines;  // typed in order; the last one is accepted
+  std::string prompt;
+  std::int32_t stake;
+};
+
+const StakeEntryCase kStakeEntries[] = {
+    {7, {"5", "10", "7"}, "Enter a bet of 7 ", 7},
+    {10, {"9", "11", "10"}, "Enter a bet of 10 ", 10},
+    {150, {"9", "101", "100"}, "Enter a bet from 10 to 100 ", 100},
+    {100, {"10"}, "Enter a bet from 10 to 100 ", 10},
+    {99, {"100", "99"}, "Enter a bet from 10 to 99 ", 99},
+    {11, {"12", "10"}, "Enter a bet from 10 to 11 ", 10},
+    {1, {"10", "1"}, "Enter a bet of 1 ", 1},
+    {50, {"-10", "abc", "25 points"}, "Enter a bet from 10 to 50 ", 25},
+};
+
+TEST_F(PlayerEntryTest, StakePromptFollowsThePointsAndRefusalsAskAgainSilently) {
+  for (const StakeEntryCase& c : kStakeEntries) {
+    scripted::Reset();
+    match.playerPoints = c.playerPoints;
+    wager = Wager{7, kNotYetEntered};
+    for (const std::string& line : c.lines) {
+      scripted::Line(line);
+    }
+    Play([&] { EnterStake(match, wager); });
+    EXPECT_EQ(wager.stake, c.stake) << c.prompt;
+    EXPECT_EQ(wager.betNumber, 7) << "a refused stake never asks for the bet number again";
+    const std::vector<Strings> screens = ScreensAtInputs();
+    ASSERT_EQ(screens.size(), c.lines.size());
+    for (const Strings& screen : screens) {
+      EXPECT_EQ(Trimmed(screen, 22) + " ", c.prompt);
+    }
+    EXPECT_EQ(scripted::Pauses(), std::vector<int>(c.lines.size(), 500));
+    // The accepted entry is echoed one blank after the prompt.
+    EXPECT_EQ(scripted::Row(22), c.prompt + c.lines.back());
+  }
+}
+
+TEST_F(PlayerEntryTest, BetNumbersOutsideTwoToFourteenAreAskedAgain) {
+  for (const char* line : {"1", "15", "-2", "1000", "14"}) {
+    scripted::Line(line);
+  }
+  Play([&] { EnterBetNumber(match, wager); });
+  EXPECT_EQ(wager.betNumber, 14);
+  const std::vector<Strings> screens = ScreensAtInputs();
+  ASSERT_EQ(screens.size(), 5u);
+  for (const Strings& screen : screens) {
+    EXPECT_EQ(Trimmed(screen, 22) + " ", kBetPrompt);
+  }
+  EXPECT_EQ(scripted::Pauses(), std::vector<int>(5, 500));
+  EXPECT_EQ(scripted::Row(22), kBetPrompt + "14");
+}
+
+TEST_F(PlayerEntryTest, ALineWithoutANumberTestsTheValueStillThere) {
+  // The last wager of either side passes as if typed.
+  wager = Wager{12, 40};
+  scripted::Line("");
+  scripted::Line("none");
+  Play([&] {
+    EnterBetNumber(match, wager);
+    EnterStake(match, wager);
+  });
+  EXPECT_EQ(wager.betNumber, 12);
+  EXPECT_EQ(wager.stake, 40);
+  EXPECT_EQ(ScreensAtInputs().size(), 2u);
+}
+
+TEST_F(PlayerEntryTest, BeforeAnyEntryALineWithoutANumberIsSimplyAskedAgain) {
+  for (const char* line : {"", "x", "9", "", "30"}) {
+    scripted::Line(line);
+  }
+  Play([&] {
+    EnterBetNumber(match, wager);
+    EnterStake(match, wager);
+  });
+  EXPECT_EQ(wager.betNumber, 9);
+  EXPECT_EQ(wager.stake, 30);
+  EXPECT_TRUE(scripted::Cues().empty());
+  EXPECT_EQ(scripted::Row(20), "") << "the first value shows no odds";
+}
+
+TEST_F(PlayerEntryTest, ZeroAtEitherPromptShowsTheOddsAndAsksAgain) {
+  // Rows 20 and 21 are erased before the odds are written over them.
+  screens_test::FillScreen('#');
+  for (const char* line : {"0", "7", "0", "50"}) {
+    scripted::Line(line);
+  }
+  Play([&] {
+    EnterBetNumber(match, wager);
+    EnterStake(match, wager);
+  });
+  EXPECT_EQ(wager.betNumber, 7);
+  EXPECT_EQ(wager.stake, 50);
+  const std::vector<Strings> screens = ScreensAtInputs();
+  ASSERT_EQ(screens.size(), 4u);
+  EXPECT_EQ(Rows(screens[1], 20, 22), (Strings{kOddsRow20, kOddsRow21, Trimmed(screens[0], 22)}));
+  EXPECT_EQ(Trimmed(screens[3], 20), kOddsRow20);
+  EXPECT_EQ(Trimmed(screens[3], 21), kOddsRow21);
+  EXPECT_EQ(Trimmed(screens[3], 22), "Enter a bet from 10 to 100");
+  EXPECT_EQ(scripted::Pauses(), std::vector<int>(4, 500));
+  EXPECT_TRUE(scripted::Cues().empty());
+}
+
+struct QuitCase {
+  const char* what;
+  std::int32_t playerPoints;
+  Strings lines;
+};
+
+const QuitCase kQuits[] = {
+    {"999 at the bet prompt", 500, {"999"}},
+    {"999 at the stake prompt", 500, {"7", "999"}},
+    {"999 at the stake prompt with 5 points", 5, {"13", "999"}},
+    {"999 after a refused stake", 500, {"7", "5", "999"}},
+};
+
+TEST_F(PlayerEntryTest, NineNineNineQuitsWithTheTalliesAsTheyStand) {
+  for (const QuitCase& c : kQuits) {
+    scripted::Reset();
+    scripted::ResetDraws();
+    match.playerPoints = c.playerPoints;
+    match.gamesPlayed = 3;
+    match.playerWins = 1;
+    match.computerWins = 2;
+    for (const std::string& line : c.lines) {
+      scripted::Line(line);
+    }
+    scripted::Key(kEscapeKey);
+    EXPECT_EQ(PlayToEnd([&] {
+                EnterBetNumber(match, wager);
+                EnterStake(match, wager);
+              }),
+              0)
+        << c.what;
+    EXPECT_EQ(scripted::Cues(), (Strings{"quit.wav", "exit.wav"})) << c.what;
+    EXPECT_EQ(scripted::Row(12), "We played 3 games") << c.what;
+    EXPECT_EQ(scripted::Row(13), "I beat you this time Ann, I  won 2 and you won  1") << c.what;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,211 @@
+// The player's turn over several rolls and keys: three in a row, the extra die's key loop,
+// the lines that later rolls keep, and the target note of the summary line.
+#include <string>
+#include <vector>
+
+#include "match/player_turn.h"
+#include "match_scenario.h"
+
+namespace {
+
+using namespace match_test;
+
+using PlayerTurnRollsTest = MatchScenario;
+
+struct Throw {
+  int die1;
+  int die2;
+};
+
+struct StreakCase {
+  const char* what;
+  Throw throws[3];
+  bool threeInARow;
+  Strings thirdRollOutcomeCues;  // after the rolling cues of the third roll
+  std::int32_t pointsAfter;
+};
+
+// Each roll bets 10 on odd or even so that it wins; no roll draws a turnover.
+const StreakCase kStreaks[] = {
+    {"three totals of 7",
+     {{3, 4}, {2, 5}, {6, 1}},
+     true,
+     {"wibe.wav", "repe.wav", "repe.wav", "repe.wav"},
+     830},
+    {"three totals of 8",
+     {{4, 4}, {2, 6}, {5, 3}},
+     true,
+     {"wibe.wav", "repe.wav", "repe.wav", "repe.wav"},
+     830},
+    {"three totals of 12", {{6, 6}, {6, 6}, {6, 6}}, false, {"wibe.wav", "wi12.wav"}, 1130},
+    {"three totals of 2", {{1, 1}, {1, 1}, {1, 1}}, false, {"wibe.wav", "los2.wav"}, 230},
+    {"the third roll differs", {{3, 4}, {3, 4}, {4, 4}}, false, {"wibe.wav"}, 530},
+    {"the second roll differs", {{3, 4}, {4, 4}, {3, 4}}, false, {"wibe.wav"}, 530},
+};
+
+TEST_F(PlayerTurnRollsTest, ThreeEqualTotalsOtherThanTwoAndTwelveGiveThreeHundred) {
+  for (const StreakCase& c : kStreaks) {
+    scripted::Reset();
+    scripted::ResetDraws();
+    match.playerPoints = 500;
+    for (const Throw& roll : c.throws) {
+      TypeBet((roll.die1 + roll.die2) % 2 == 0 ? 14 : 13, 10);
+      ExpectDice(roll.die1, roll.die2);
+      ExpectEvent(Event::kNone);
+    }
+    Play([&] { PlayPlayerTurn(match, wager); });
+    const Strings cues = scripted::Cues();
+    ASSERT_GE(cues.size(), 2u + c.thirdRollOutcomeCues.size()) << c.what;
+    EXPECT_EQ(Strings(cues.end() - static_cast<std::ptrdiff_t>(c.thirdRollOutcomeCues.size()),
+                      cues.end()),
+              c.thirdRollOutcomeCues)
+        << c.what;
+    const int total = c.throws[2].die1 + c.throws[2].die2;
+    EXPECT_EQ(scripted::Row(3), c.threeInARow ? "Wow, you rolled " + std::to_string(total) +
+                                                    " three  consecutive times  for 300 points!"
+                                              : "")
+        << c.what;
+    EXPECT_EQ(match.playerPoints, c.pointsAfter) << c.what;
+  }
+}
+
+TEST_F(PlayerTurnRollsTest, ThreeInARowPausesBeforeItsLineAndABonusDieLineReplacesIt) {
+  for (int roll = 0; roll < 2; ++roll) {
+    TypeBet(13, 10);
+    ExpectDice(3, 4);
+    ExpectEvent(Event::kNone);
+  }
+  TypeBet(13, 10);
+  ExpectDice(5, 2);
+  ExpectEvent(Event::kBonus);
+  ExpectEventDie(5);
+  scripted::Key(kEnterKey);
+  Play([&] { PlayPlayerTurn(match, wager); });
+
+  const Strings steps = StepsFrom("cue boro.wav");
+  const Strings expected = {
+      "cue boro.wav", "pause 500",    "pause 200",    "cue wibe.wav", "cue repe.wav",
+      "cue repe.wav", "cue repe.wav", "pause 500",    "pause 500",    "draw 6",
+      "pause 500",    "key 13",       "cue rodi.wav", "pause 500",
+  };
+  EXPECT_EQ(steps, expected);
+  // At the die's prompt the three-in-a-row line still stands on row 3.
+  const std::vector<Strings> screens = ScreensAtInputs();
+  EXPECT_EQ(Trimmed(screens.back(), 3),
+            "Wow, you rolled 7 three  consecutive times  for 300 points!");
+  EXPECT_EQ(Trimmed(screens.back(), 22), "Roll the bonus die");
+  EXPECT_EQ(scripted::Row(3), "Your bonus die rolled 5 for 500 points");
+  EXPECT_EQ(scripted::Row(23), "You won 810 and now have 1330 points, reaching the target number");
+  EXPECT_EQ(match.playerPoints, 1330);
+}
+
+struct ExtraDieCase {
+  const char* what;
+  Event event;
+  std::string prompt;
+};
+
+TEST_F(PlayerTurnRollsTest, OnlyEnterOrSpaceRollsTheExtraDieWhichWasDrawnBeforeThePrompt) {
+  for (const ExtraDieCase& c :
+       {ExtraDieCase{"bonus die", Event::kBonus, "Roll the bonus die"},
+        ExtraDieCase{"turnover die", Event::kTurnover, "Roll the turnover die"}}) {
+    scripted::Reset();
+    scripted::ResetDraws();
+    match.playerPoints = 700;
+    match.computerPoints = 500;
+    TypeBet(7, 10);
+    ExpectDice(3, 4);
+    ExpectEvent(c.event);
+    ExpectEventDie(4);
+    // Refused: a letter, Escape, q, both codes of cursor down, Ctrl+C.
+    scripted::Keys({'x', kEscapeKey, 'q', 224, 80, kBreakKey, kSpaceKey});
+    QuitAtBetPrompt();
+    PlayToEnd([&] { PlayPlayerTurn(match, wager); });
+
+    const std::vector<Strings> screens = ScreensAtInputs();
+    ASSERT_EQ(screens.size(), 2u + 7u + 2u) << c.what;
+    for (std::size_t key = 2; key < 9; ++key) {
+      EXPECT_EQ(Trimmed(screens[key], 22), c.prompt) << c.what << ", key " << key;
+      EXPECT_EQ(Trimmed(screens[key], 3), "") << c.what << ", key " << key;
+    }
+    const Strings keyLoop = {"draw 6",  "pause 500", "key 120", "pause 500",
+                             "key 27",  "pause 500", "key 113", "pause 500",
+                             "key 224", "pause 500", "key 80",  "pause 500",
+                             "key 3",   "pause 500", "key 32",  "cue rodi.wav"};
+    // After the win cue: the roll line's pause, then the die's draw and its key loop.
+    const Strings steps = StepsFrom("cue wibe.wav");
+    ASSERT_GE(steps.size(), 2u + keyLoop.size()) << c.what;
+    EXPECT_EQ(steps[1], "pause 500") << c.what;
+    EXPECT_EQ(
+        Strings(steps.begin() + 2, steps.begin() + 2 + static_cast<std::ptrdiff_t>(keyLoop.size())),
+        keyLoop)
+        << c.what;
+    EXPECT_EQ(Trimmed(ScreenAtQuit(), 3),
+              c.event == Event::kBonus ? "Your bonus die rolled 4 for 400 points"
+                                       : "Your turnover  die rolled 4 for a turnover of 200 points")
+        << c.what;
+    EXPECT_EQ(match.playerPoints, c.event == Event::kBonus ? 1150 : 550) << c.what;
+    EXPECT_EQ(match.computerPoints, c.event == Event::kBonus ? 500 : 700) << c.what;
+  }
+}
+
+TEST_F(PlayerTurnRollsTest, LaterRollsKeepTheTurnsLinesAndReuseAnEntryWithoutANumber) {
+  match.targetPoints = 1000;
+  TypeBet(11, 100);
+  ExpectDice(5, 6);
+  ExpectEvent(Event::kNone);
+  // The second roll's stake line holds no number: the first roll's 100 stands.
+  scripted::Line("13");
+  scripted::Line("");
+  ExpectDice(1, 2);
+  ExpectEvent(Event::kNoneAfterTurnoverDraw);
+  scripted::Line("14");
+  scripted::Line("same again");
+  ExpectDice(2, 1);
+  ExpectEvent(Event::kNoneAfterTurnoverDraw);
+  ExpectTaunt(9);
+  Play([&] { PlayPlayerTurn(match, wager); });
+
+  const std::vector<Strings> screens = ScreensAtInputs();
+  ASSERT_EQ(screens.size(), 6u);
+  // At the second roll's first prompt the first roll's lines stand, the announcement is gone.
+  EXPECT_EQ(Rows(screens[2], 1, 6),
+            (Strings{"Good job, you won 1700 points on your bet", "", "", "", "You bet 100 on 11",
+                     "You rolled 5 and 6 totaling 11"}));
+  EXPECT_EQ(Trimmed(screens[2], 21), "");
+  EXPECT_EQ(Trimmed(screens[2], 23),
+            "You won 1700 and now have 2200 points, reaching the target number");
+  // At the third roll's first prompt the second roll's summary stands.
+  EXPECT_EQ(Trimmed(screens[4], 1), "Good job, you won 100 points on your bet");
+  EXPECT_EQ(Trimmed(screens[4], 23),
+            "You won 100 and now have 2300 points, reaching the target number");
+  const Strings endOfTurn = {
+      "I got you now, you lost your bet of 100",
+      "",
+      "",
+      "",
+      "You bet 100 on 11",
+      "You rolled 5 and 6 totaling 11",
+      "You bet 100 on odd",
+      "You rolled 1 and 2 totaling 3",
+      "You bet 100 on even",
+      "You rolled 2 and 1 totaling 3",
+  };
+  EXPECT_EQ(scripted::Row(1), endOfTurn[0]);
+  for (int row = 5; row <= 10; ++row) {
+    EXPECT_EQ(scripted::Row(row), endOfTurn[static_cast<std::size_t>(row - 1)]);
+  }
+  // A loss never mentions the target, even at or above it.
+  EXPECT_EQ(scripted::Row(23), "You lost 100 and now have 2200 points");
+  EXPECT_EQ(scripted::Row(22), "");
+  EXPECT_EQ(wager.stake, 100);
+  EXPECT_EQ(match.playerPoints, 2200);
+  // Only the first roll clears the screen.
+  int clears = 0;
+  for (const std::string& step : Steps()) {
+    clears += step == "clear" ? 1 : 0;
+  }
+  EXPECT_EQ(clears, 1);
+}
+
+}  // namespace
