@@ -122,6 +122,15 @@ inline std::vector<Strings> ScreensAtInputs() {
   return screens;
 }
 
+// The screen as it stands now, row by row.
+inline Strings CurrentScreen() {
+  Strings screen;
+  for (int row = 1; row <= kScreenRows; ++row) {
+    screen.push_back(scripted::RawRow(row));
+  }
+  return screen;
+}
+
 // The screen as it stood when the player quit: the input before the summary's Escape.
 inline Strings ScreenAtQuit() {
   const std::vector<Strings> screens = ScreensAtInputs();

@@ -18,11 +18,7 @@ class PlayerTurnTest : public MatchScenario {
   Strings PlayFirstRoll(bool turnEnds) {
     if (turnEnds) {
       Play([&] { PlayPlayerTurn(match, wager); });
-      Strings screen;
-      for (int row = 1; row <= kScreenRows; ++row) {
-        screen.push_back(scripted::RawRow(row));
-      }
-      return screen;
+      return CurrentScreen();
     }
     QuitAtBetPrompt();
     PlayToEnd([&] { PlayPlayerTurn(match, wager); });

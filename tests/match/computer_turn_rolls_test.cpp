@@ -1,0 +1,186 @@
+// The computer's turn over several rolls: its continuation rule, three in a row with its
+// fourth cue and its line on row 2, and the closing rule's rolls to catch up.
+#include <string>
+#include <vector>
+
+#include "match/bet_rules.h"
+#include "match/computer_turn.h"
+#include "match_scenario.h"
+
+namespace {
+
+using namespace match_test;
+
+struct ContinuationCase {
+  const char* what;
+  int rollIndex;
+  std::int32_t computerPoints;
+  std::int32_t playerPoints;
+  bool rollsAgain;
+};
+
+// With a target of 1000.
+const ContinuationCase kContinuations[] = {
+    {"below the target", 1, 500, 500, true},
+    {"below the target with one point", 2, 1, 2000, true},
+    {"just below the target", 2, 999, 100, true},
+    {"after the third roll", 3, 500, 500, false},
+    {"after the third roll, behind a player past the target", 3, 1200, 1500, false},
+    {"no points left", 1, 0, 500, false},
+    {"no points left, player past the target", 1, 0, 1500, false},
+    {"at the target, player below", 1, 1000, 999, false},
+    {"at the target, as many as the player", 1, 1000, 1000, false},
+    {"past the target, ahead of the player", 2, 1600, 1500, false},
+    {"at the target, behind the player", 1, 1000, 1001, true},
+    {"past the target, behind the player", 2, 1200, 1500, true},
+};
+
+TEST(ComputerRollsAgain, StopsAtTheTargetUnlessBehindAndAtZeroAndAfterThreeRolls) {
+  for (const ContinuationCase& c : kContinuations) {
+    MatchState match;
+    match.targetPoints = 1000;
+    match.computerPoints = c.computerPoints;
+    match.playerPoints = c.playerPoints;
+    TurnState turn;
+    turn.rollIndex = c.rollIndex;
+    EXPECT_EQ(ComputerRollsAgain(match, turn), c.rollsAgain) << c.what;
+  }
+}
+
+using ComputerTurnRollsTest = MatchScenario;
+
+TEST_F(ComputerTurnRollsTest, BehindAPlayerAtTheTargetItBetsByTheClosingRuleUntilItCatchesUp) {
+  match.playerPoints = 1500;
+  match.computerPoints = 950;
+  // 550 behind: 100 on 7, won, 1450 points: past the target but still behind.
+  scripted::Key(kEnterKey);
+  ExpectDice(3, 4);
+  ExpectEvent(Event::kNoneAfterTurnoverDraw);
+  // 50 behind: 100 on even, won, 1550 points: ahead, the turn ends.
+  scripted::Key(kEnterKey);
+  ExpectDice(2, 2);
+  ExpectEvent(Event::kNoneAfterTurnoverDraw);
+  Play([&] { PlayComputerTurn(match, wager); });
+
+  const std::vector<Strings> screens = ScreensAtInputs();
+  ASSERT_EQ(screens.size(), 2u);
+  EXPECT_EQ(Trimmed(screens[0], 21), "I bet 100 on 7");
+  EXPECT_EQ(Trimmed(screens[1], 21), "I bet 100 on even");
+  EXPECT_EQ(Trimmed(screens[1], 23), "I won 500 and now have 1450 points")
+      << "no word of the target on the computer's side";
+  EXPECT_EQ(Rows(CurrentScreen(), 5, 8),
+            (Strings{"I bet 100 on 7", "I rolled 3 and 4 totaling 7", "I bet 100 on even",
+                     "I rolled 2 and 2 totaling 4"}));
+  // The second roll leaves its wager announcement and roll request standing.
+  EXPECT_EQ(scripted::Row(21), "I bet 100 on even");
+  EXPECT_EQ(scripted::Row(22), "Please roll the dice for me");
+  EXPECT_EQ(scripted::Row(23), "I won 100 and now have 1550 points");
+  EXPECT_EQ(match.computerPoints, 1550);
+  EXPECT_EQ(wager.betNumber, kEvenBet);
+  EXPECT_EQ(wager.stake, 100);
+}
+
+struct ComputerRoll {
+  int die1;
+  int die2;
+  int drawnBet;
+  Event event;
+  int lament;    // or -1
+  int eventDie;  // or 0
+};
+
+void ExpectRoll(const ComputerRoll& roll) {
+  ExpectDrawnBet(roll.drawnBet);
+  scripted::Key(kEnterKey);
+  ExpectDice(roll.die1, roll.die2);
+  ExpectEvent(roll.event);
+  if (roll.lament >= 0) {
+    ExpectLament(roll.lament);
+  }
+  if (roll.eventDie > 0) {
+    ExpectEventDie(roll.eventDie);
+    scripted::Key(kSpaceKey);
+  }
+}
+
+struct StreakCase {
+  const char* what;
+  ComputerRoll rolls[3];
+  Strings thirdRollSteps;  // from the third roll's win or lose cue on
+  Strings outcomeRows;     // rows 1 to 3 after the turn
+  std::int32_t pointsAfter;
+};
+
+const StreakCase kStreaks[] = {
+    {"three totals of 7",
+     {{3, 4, 13, Event::kNone, -1, 0},
+      {2, 5, 13, Event::kNone, -1, 0},
+      {6, 1, 13, Event::kNoneAfterTurnoverDraw, -1, 0}},
+     {"cue wibe.wav", "cue repe.wav", "cue repe.wav", "cue repe.wav", "pause 500", "pause 200",
+      "cue repe.wav", "pause 500"},
+     {"Yay yippey, I  won 100 points on my bet",
+      "Nice job by me, I rolled 7 three consecutive times   for 300 points!", ""},
+     1100},
+    {"three totals of 7, the last one won with a thunder roll",
+     {{3, 4, 13, Event::kNone, -1, 0},
+      {2, 5, 13, Event::kNone, -1, 0},
+      {6, 1, 13, Event::kThunder, -1, 0}},
+     {"cue wibe.wav", "cue repe.wav", "cue repe.wav", "cue repe.wav", "pause 500", "pause 200",
+      "cue repe.wav", "pause 500"},
+     {"Yay yippey, I  won 100 points on my bet",
+      "Nice job by me, I rolled 7 three consecutive times   for 300 points!", ""},
+     900},
+    {"three totals of 7 and a bonus die",
+     {{3, 4, 13, Event::kNone, -1, 0},
+      {2, 5, 13, Event::kNone, -1, 0},
+      {6, 1, 13, Event::kBonus, -1, 1}},
+     {"cue wibe.wav", "cue repe.wav", "cue repe.wav", "cue repe.wav", "pause 500", "pause 200",
+      "cue repe.wav", "draw 6", "pause 500", "key 32", "cue rodi.wav", "pause 500"},
+     {"Yay yippey, I  won 100 points on my bet",
+      "Nice job by me, I rolled 7 three consecutive times   for 300 points!",
+      "My bonus die rolled 1 for 100 points"},
+     1200},
+    {"three totals of 12",
+     {{6, 6, 7, Event::kNone, 0, 0}, {6, 6, 7, Event::kNone, 1, 0}, {6, 6, 7, Event::kNone, 2, 0}},
+     {"cue lobe.wav", "pause 200", "cue wi12.wav", "pause 500", "pause 500", "draw 20", "pause 500",
+      "pause 500"},
+     {"This cannot be true Ann, I lost 70 points on my  bet",
+      "Alright, yeah yeah hehehehehehehe, I  got boxcars for 200 points!", ""},
+     890},
+    {"three totals of 2",
+     {{1, 1, 7, Event::kNone, 0, 0}, {1, 1, 7, Event::kNone, 1, 0}, {1, 1, 7, Event::kNone, 2, 0}},
+     {"cue lobe.wav", "pause 200", "cue los2.wav", "pause 500", "pause 500", "draw 20", "pause 500",
+      "pause 200", "pause 500"},
+     {"This cannot be true Ann, I lost 14 points on my  bet",
+      "No way, oh man,   I  got snake eyes  and lose  one hundred points!", ""},
+     46},
+};
+
+TEST_F(ComputerTurnRollsTest, ThreeInARowPlaysAFourthCueAndWritesOnRowTwo) {
+  for (const StreakCase& c : kStreaks) {
+    scripted::Reset();
+    scripted::ResetDraws();
+    match.computerPoints = 500;
+    match.playerPoints = 500;
+    for (const ComputerRoll& roll : c.rolls) {
+      ExpectRoll(roll);
+    }
+    Play([&] { PlayComputerTurn(match, wager); });
+    // The third roll's outcome cue is the last win or lose cue of the turn.
+    const Strings steps = Steps();
+    std::size_t third = steps.size();
+    for (std::size_t index = 0; index < steps.size(); ++index) {
+      if (steps[index] == "cue wibe.wav" || steps[index] == "cue lobe.wav") {
+        third = index;
+      }
+    }
+    ASSERT_LT(third, steps.size()) << c.what;
+    EXPECT_EQ(Strings(steps.begin() + static_cast<std::ptrdiff_t>(third), steps.end()),
+              c.thirdRollSteps)
+        << c.what;
+    EXPECT_EQ(Rows(CurrentScreen(), 1, 3), c.outcomeRows) << c.what;
+    EXPECT_EQ(match.computerPoints, c.pointsAfter) << c.what;
+  }
+}
+
+}  // namespace
