@@ -1,0 +1,116 @@
+// Key input: one queue of bytes filled with poll and read, decoded into keys, and ReadKey.
+// The end of input, or a read error such as a hung-up terminal, ends the run at once.
+#include <poll.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdint>
+
+#include "console/console.h"
+#include "console/posix/posix_console.h"
+
+namespace posix_console {
+namespace {
+
+constexpr int kLineFeed = 10;
+
+struct KeyQueue {
+  std::string bytes;
+  std::int64_t lastArrival = 0;  // monotonic nanoseconds
+  bool ended = false;            // no byte will ever come again
+  int secondCode = -1;           // the code still owed after a prefix code
+};
+
+KeyQueue gQueue;
+
+std::int64_t Now() {
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  return static_cast<std::int64_t>(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
+
+// Waits up to `timeoutNs` (negative: as long as it takes) for bytes and appends them.
+void Fill(std::int64_t timeoutNs) {
+  const std::int64_t deadline = Now() + timeoutNs;
+  for (;;) {
+    int timeoutMs = -1;
+    if (timeoutNs >= 0) {
+      const std::int64_t left = deadline - Now();
+      timeoutMs = left <= 0 ? 0 : static_cast<int>((left + 999999) / 1000000);
+    }
+    pollfd input{STDIN_FILENO, POLLIN, 0};
+    const int ready = poll(&input, 1, timeoutMs);
+    if (ready < 0 && errno == EINTR) {
+      continue;
+    }
+    if (ready == 0) {
+      return;
+    }
+    char chunk[256];
+    const ssize_t got = ready > 0 ? read(STDIN_FILENO, chunk, sizeof chunk) : -1;
+    if (got > 0) {
+      gQueue.bytes.append(chunk, static_cast<std::size_t>(got));
+      gQueue.lastArrival = Now();
+      return;
+    }
+    if (got < 0 && (errno == EINTR || errno == EAGAIN)) {
+      continue;
+    }
+    gQueue.ended = true;  // end of input, or an error that no retry will mend
+    return;
+  }
+}
+
+}  // namespace
+
+DecodedKey NextKey(std::string& bytes) {
+  for (;;) {
+    if (gQueue.bytes.empty()) {
+      if (gQueue.ended) {
+        EndProgram();
+      }
+      Fill(-1);
+      continue;
+    }
+    const std::int64_t waited = Now() - gQueue.lastArrival;
+    const std::int64_t delay = static_cast<std::int64_t>(kEscapeDelayMs) * 1000000;
+    const DecodedKey key = DecodeKey(gQueue.bytes, gQueue.ended || waited >= delay);
+    if (key.kind != KeyKind::kWaiting) {
+      bytes.assign(gQueue.bytes, 0, key.length);
+      gQueue.bytes.erase(0, key.length);
+      return key;
+    }
+    // The rest of a sequence, or nothing: decided as timed out when nothing comes.
+    Fill(delay - waited);
+  }
+}
+
+}  // namespace posix_console
+
+using namespace posix_console;
+
+int ReadKey() {
+  if (gQueue.secondCode >= 0) {
+    const int code = gQueue.secondCode;
+    gQueue.secondCode = -1;
+    return code;
+  }
+  // Ctrl+C is a key only while ReadKey waits; everywhere else it ends the game.
+  SetSignalKeysAsKeys(true);
+  int code = -1;
+  std::string bytes;
+  while (code < 0) {
+    const DecodedKey key = NextKey(bytes);
+    if (key.kind == KeyKind::kExtended) {
+      code = key.prefix;
+      gQueue.secondCode = key.code;
+    } else if (key.kind == KeyKind::kCode) {
+      // Without a terminal, a line feed is how Enter arrives.
+      code = key.code == kLineFeed && !InputIsTerminal() ? kEnterKey : key.code;
+    }
+    // A non-ASCII character or bytes that make no key: go on waiting.
+  }
+  SetSignalKeysAsKeys(false);
+  return code;
+}

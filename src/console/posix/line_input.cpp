@@ -1,0 +1,25 @@
+// ReadLine: the console echoes and edits the line itself, since the terminal's own echo and
+// line editing are off for the whole run.
+#include <string>
+
+#include "console/console.h"
+#include "console/line_editor.h"
+#include "console/posix/posix_console.h"
+
+using namespace posix_console;
+
+std::string ReadLine() {
+  LineEditor editor;
+  editor.lineFeedOnly = !InputIsTerminal();
+  std::string bytes;
+  std::string terminal;
+  while (!editor.finished) {
+    const DecodedKey key = NextKey(bytes);
+    terminal.clear();
+    BeginOutput();
+    EditLine(editor, Screen(), key, bytes, terminal);
+    WriteTerminal(terminal);
+    EndOutput();
+  }
+  return editor.line;
+}

@@ -1,0 +1,154 @@
+// Output to the terminal: the console's stream buffer on std::cout, cursor placement and
+// clearing, all kept in step with the screen copy, and the repaint after a resume. Every
+// escape sequence sent is listed in console/escape_codes.h.
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <iostream>
+#include <streambuf>
+
+#include "console/console.h"
+#include "console/escape_codes.h"
+#include "console/posix/posix_console.h"
+
+namespace posix_console {
+namespace {
+
+ScreenModel gScreen;
+Utf8Decoder gDecoder;  // a character split between two writes
+
+// Set while the screen copy is changed or written out. A repaint asked for meanwhile (by
+// SIGCONT) waits for the end of that output, so it never shows half a change or splits an
+// escape sequence.
+volatile sig_atomic_t gInOutput = 0;
+volatile sig_atomic_t gRepaintWanted = 0;
+
+// Every piece written to std::cout goes to the screen copy and the terminal at once.
+class TerminalBuffer : public std::streambuf {
+ protected:
+  int_type overflow(int_type c) override {
+    if (c != traits_type::eof()) {
+      const char byte = traits_type::to_char_type(c);
+      xsputn(&byte, 1);
+    }
+    return traits_type::not_eof(c);
+  }
+  std::streamsize xsputn(const char* bytes, std::streamsize count) override {
+    std::string terminal;
+    BeginOutput();
+    WriteText(gScreen, gDecoder, std::string_view(bytes, static_cast<std::size_t>(count)),
+              terminal);
+    WriteTerminal(terminal);
+    EndOutput();
+    return count;
+  }
+};
+
+// The whole screen copy, built without allocating: clear, each row up to its last
+// non-blank cell, then the cursor.
+constexpr std::size_t kRepaintSize =
+    sizeof kClearScreen + kScreenRows * (kMaxCursorMove + kLineWidth * sizeof(ScreenCell::text)) +
+    kMaxCursorMove;
+char gRepaint[kRepaintSize];
+
+void Repaint() {
+  std::size_t length = 0;
+  std::memcpy(gRepaint, kClearScreen, sizeof kClearScreen - 1);
+  length += sizeof kClearScreen - 1;
+  for (int row = 1; row <= kScreenRows; ++row) {
+    const ScreenCell* cells = gScreen.cells[row - 1];
+    int last = kLineWidth;
+    while (last > 0 && cells[last - 1].length == 1 && cells[last - 1].text[0] == ' ') {
+      --last;
+    }
+    if (last == 0) {
+      continue;
+    }
+    length += FormatCursorMove(gRepaint + length, 1, row);
+    for (int column = 1; column <= last; ++column) {
+      std::memcpy(gRepaint + length, cells[column - 1].text, cells[column - 1].length);
+      length += cells[column - 1].length;
+    }
+  }
+  length += FormatCursorMove(gRepaint + length, gScreen.column, gScreen.row);
+  WriteTerminal(gRepaint, length);
+}
+
+}  // namespace
+
+void InstallOutput() {
+  // Never destroyed: the game may write until the very end of the process.
+  static TerminalBuffer* buffer = new TerminalBuffer();
+  std::cout.rdbuf(buffer);
+  ClearModel(gScreen);
+}
+
+ScreenModel& Screen() {
+  return gScreen;
+}
+
+void BeginOutput() {
+  gInOutput = 1;
+}
+
+void EndOutput() {
+  for (;;) {
+    while (gRepaintWanted) {
+      gRepaintWanted = 0;
+      Repaint();
+    }
+    gInOutput = 0;
+    if (!gRepaintWanted) {
+      return;
+    }
+    gInOutput = 1;  // asked for between the check and the end: repaint it here
+  }
+}
+
+void RequestRepaint() {
+  if (gInOutput) {
+    gRepaintWanted = 1;
+  } else {
+    Repaint();
+  }
+}
+
+void WriteTerminal(const char* bytes, std::size_t length) {
+  while (length > 0) {
+    const ssize_t written = write(STDOUT_FILENO, bytes, length);
+    if (written < 0 && errno == EINTR) {
+      continue;
+    }
+    if (written <= 0) {
+      return;  // a closed or hung-up output: nothing more can be shown
+    }
+    bytes += written;
+    length -= static_cast<std::size_t>(written);
+  }
+}
+
+void WriteTerminal(const std::string& bytes) {
+  WriteTerminal(bytes.data(), bytes.size());
+}
+
+}  // namespace posix_console
+
+using namespace posix_console;
+
+void MoveCursor(int column, int row) {
+  BeginOutput();
+  if (PlaceCursor(gScreen, column, row)) {
+    char move[kMaxCursorMove];
+    WriteTerminal(move, FormatCursorMove(move, column, row));
+  }
+  EndOutput();
+}
+
+void ClearScreen() {
+  BeginOutput();
+  ClearModel(gScreen);
+  WriteTerminal(kClearScreen, sizeof kClearScreen - 1);
+  EndOutput();
+}

@@ -1,0 +1,55 @@
+// What the files of the POSIX console share: the terminal's mode, the output with its screen
+// copy, and the key queue. Functions marked async-signal-safe may be called from handlers.
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+#include "console/key_decoder.h"
+#include "console/screen_model.h"
+
+namespace posix_console {
+
+// terminal_mode.cpp
+
+// Whether stdin is a terminal, whose mode the console then owns for the whole run.
+bool InputIsTerminal();
+// Lets Ctrl+C (and the other signal keys) arrive as keys, or raise their signals again.
+void SetSignalKeysAsKeys(bool asKeys);
+// Gives the terminal back as it was found: settings, main screen, visible cursor.
+// Async-signal-safe; does nothing when already done.
+void RestoreTerminal();
+// Takes the terminal over again after a stop: the current mode and the alternate screen.
+// Async-signal-safe; does nothing once the run has ended.
+void ResumeTerminal();
+// Whether the output goes to a terminal (alternate screen, repaints).
+bool OutputIsTerminal();
+
+// signals.cpp
+
+// Restores the terminal on every terminating signal, and on stop and continue.
+void InstallSignalHandlers();
+
+// output.cpp
+
+// Installs the console's stream buffer on std::cout.
+void InstallOutput();
+// The screen copy, changed only between BeginOutput and EndOutput.
+ScreenModel& Screen();
+void BeginOutput();
+// Ends a piece of output, then repaints when a repaint was asked for meanwhile.
+void EndOutput();
+// Writes all of `bytes` to the terminal, or as much as it takes. Async-signal-safe.
+void WriteTerminal(const char* bytes, std::size_t length);
+void WriteTerminal(const std::string& bytes);
+// Redraws the whole screen copy: now, or when the output under way has ended.
+// Async-signal-safe.
+void RequestRepaint();
+
+// key_input.cpp
+
+// The next key typed, with its bytes, waiting as long as it takes. Ends the run at the end
+// of input or on a read error.
+DecodedKey NextKey(std::string& bytes);
+
+}  // namespace posix_console

@@ -1,0 +1,87 @@
+// Signal handling: every signal that ends the process gives the terminal back first and is
+// then raised again, so the shell sees the real cause; a stop gives it back for the shell
+// and a continue takes it over again and repaints. Handlers make async-signal-safe calls only.
+#include <signal.h>
+
+#include <cerrno>
+
+#include "console/posix/posix_console.h"
+
+namespace posix_console {
+namespace {
+
+// The signals whose default action ends the process: from keys, from other processes, from
+// a hung-up terminal or a closed pipe, and from crashes.
+constexpr int kEndingSignals[] = {
+    SIGINT,  SIGTERM, SIGHUP, SIGQUIT, SIGPIPE, SIGALRM, SIGUSR1, SIGUSR2, SIGXCPU,
+    SIGXFSZ, SIGSEGV, SIGBUS, SIGFPE,  SIGILL,  SIGABRT, SIGTRAP, SIGSYS,
+};
+
+// What each signal did before, so a handler someone else installed (a sanitizer's, say)
+// still sees the signal after the terminal is given back.
+struct sigaction gPrevious[NSIG];
+struct sigaction gStopAction;
+
+void OnEndingSignal(int signal) {
+  RestoreTerminal();
+  // SA_RESETHAND has put the default back; the one found at the start is put back instead.
+  sigaction(signal, &gPrevious[signal], nullptr);
+  // Still blocked inside this handler: delivered as the handler returns.
+  raise(signal);
+}
+
+void OnStop(int) {
+  const int savedErrno = errno;
+  RestoreTerminal();
+  struct sigaction stop {};
+  stop.sa_handler = SIG_DFL;
+  sigemptyset(&stop.sa_mask);
+  sigaction(SIGTSTP, &stop, nullptr);
+  sigset_t justStop;
+  sigemptyset(&justStop);
+  sigaddset(&justStop, SIGTSTP);
+  sigprocmask(SIG_UNBLOCK, &justStop, nullptr);
+  raise(SIGTSTP);  // the process stops here until it is continued
+  sigaction(SIGTSTP, &gStopAction, nullptr);
+  errno = savedErrno;
+}
+
+void OnContinue(int) {
+  const int savedErrno = errno;
+  ResumeTerminal();
+  if (OutputIsTerminal()) {
+    RequestRepaint();
+  }
+  errno = savedErrno;
+}
+
+// Installs `handler` for `signal` unless the signal was ignored when the run started (as
+// SIGHUP under nohup, or SIGINT for a background job): an ignored signal stays ignored.
+void Install(int signal, void (*handler)(int), int flags, struct sigaction* previous) {
+  struct sigaction found {};
+  sigaction(signal, nullptr, &found);
+  if (found.sa_handler == SIG_IGN && (found.sa_flags & SA_SIGINFO) == 0) {
+    return;
+  }
+  if (previous != nullptr) {
+    *previous = found;
+  }
+  struct sigaction action {};
+  action.sa_handler = handler;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = flags;
+  sigaction(signal, &action, nullptr);
+}
+
+}  // namespace
+
+void InstallSignalHandlers() {
+  for (int signal : kEndingSignals) {
+    Install(signal, OnEndingSignal, SA_RESETHAND, &gPrevious[signal]);
+  }
+  Install(SIGTSTP, OnStop, SA_RESTART, nullptr);
+  sigaction(SIGTSTP, nullptr, &gStopAction);
+  Install(SIGCONT, OnContinue, SA_RESTART, nullptr);
+}
+
+}  // namespace posix_console

@@ -1,0 +1,126 @@
+// The one owner of the terminal's mode: taken over once in OpenConsole for the whole run,
+// switched only for Ctrl+C at ReadKey, and given back on every way out.
+#include <termios.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+
+#include "console/console.h"
+#include "console/escape_codes.h"
+#include "console/posix/posix_console.h"
+
+namespace posix_console {
+namespace {
+
+// Written once in OpenConsole, before any handler that reads them is installed.
+bool gInputIsTerminal = false;
+bool gOutputIsTerminal = false;
+termios gSavedMode;  // as the terminal was found
+termios gGameMode;   // for the whole run: no echo, no line editing, signals from keys
+termios gKeyMode;    // while ReadKey waits: the same, with Ctrl+C and friends as keys
+
+// What is in force now; read by the signal handlers.
+volatile sig_atomic_t gModeApplied = 0;
+volatile sig_atomic_t gAlternateScreen = 0;
+volatile sig_atomic_t gSignalKeysAsKeys = 0;
+volatile sig_atomic_t gEnded = 0;
+
+void WriteConstant(const char* text) {
+  WriteTerminal(text, std::strlen(text));
+}
+
+void ApplyMode(const termios& mode) {
+  // TCSANOW: keys typed ahead wait in the kernel's queue and must survive every switch,
+  // which TCSAFLUSH would throw away.
+  tcsetattr(STDIN_FILENO, TCSANOW, &mode);
+}
+
+termios MakeGameMode(const termios& saved) {
+  termios mode = saved;
+  mode.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO | IEXTEN);
+  mode.c_lflag |= ISIG;
+  mode.c_iflag &= ~static_cast<tcflag_t>(IXON | ICRNL | INLCR | IGNCR | ISTRIP | INPCK | BRKINT);
+  mode.c_cc[VMIN] = 1;
+  mode.c_cc[VTIME] = 0;
+  return mode;
+}
+
+void RestoreAtExit() {
+  gEnded = 1;
+  RestoreTerminal();
+}
+
+}  // namespace
+
+bool InputIsTerminal() {
+  return gInputIsTerminal;
+}
+
+bool OutputIsTerminal() {
+  return gOutputIsTerminal;
+}
+
+void SetSignalKeysAsKeys(bool asKeys) {
+  if (!gInputIsTerminal || gSignalKeysAsKeys == static_cast<sig_atomic_t>(asKeys)) {
+    return;
+  }
+  gSignalKeysAsKeys = asKeys;
+  ApplyMode(asKeys ? gKeyMode : gGameMode);
+}
+
+void RestoreTerminal() {
+  if (gAlternateScreen) {
+    gAlternateScreen = 0;
+    WriteConstant(kLeaveAlternateScreen);
+    WriteConstant(kShowCursor);
+  }
+  if (gModeApplied) {
+    gModeApplied = 0;
+    ApplyMode(gSavedMode);
+  }
+}
+
+void ResumeTerminal() {
+  if (gEnded) {
+    return;
+  }
+  if (gInputIsTerminal) {
+    gModeApplied = 1;  // first, so that a signal from here on gives the terminal back
+    ApplyMode(gSignalKeysAsKeys ? gKeyMode : gGameMode);
+  }
+  if (gOutputIsTerminal) {
+    gAlternateScreen = 1;
+    WriteConstant(kEnterAlternateScreen);
+  }
+}
+
+}  // namespace posix_console
+
+using namespace posix_console;
+
+void OpenConsole() {
+  gInputIsTerminal = isatty(STDIN_FILENO) && tcgetattr(STDIN_FILENO, &gSavedMode) == 0;
+  gOutputIsTerminal = isatty(STDOUT_FILENO);
+  InstallOutput();
+  if (!gInputIsTerminal && !gOutputIsTerminal) {
+    return;  // nothing to give back
+  }
+  if (gInputIsTerminal) {
+    gGameMode = MakeGameMode(gSavedMode);
+    gKeyMode = gGameMode;
+    gKeyMode.c_lflag &= ~static_cast<tcflag_t>(ISIG);
+  }
+  // The way back is in place before the terminal is touched.
+  std::atexit(RestoreAtExit);
+  InstallSignalHandlers();
+  ResumeTerminal();
+  if (gOutputIsTerminal) {
+    WriteConstant(kClearScreen);
+  }
+}
+
+void EndProgram() {
+  std::exit(0);
+}
