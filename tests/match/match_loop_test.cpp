@@ -1,0 +1,285 @@
+// The match loop against the scripted console: the target entry, whole games to their end,
+// the lines between the turns, the tallies and the next game.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "match/match_loop.h"
+#include "match_scenario.h"
+
+namespace {
+
+using namespace match_test;
+
+class MatchLoopTest : public MatchScenario {
+ protected:
+  MatchLoopTest() { match = MatchState{"Ann", 0, 0, kNotYetEntered, 0, 0, 0}; }
+
+  // One roll of the player.
+  static void PlayerRoll(int betNumber, int stake, int die1, int die2, Event event,
+                         int taunt = -1) {
+    TypeBet(betNumber, stake);
+    ExpectDice(die1, die2);
+    ExpectEvent(event);
+    if (taunt >= 0) {
+      ExpectTaunt(taunt);
+    }
+  }
+
+  // One roll of the computer; `drawnBet` 0 for the closing rule, which draws nothing.
+  static void ComputerRoll(int drawnBet, int die1, int die2, Event event, int lament = -1) {
+    if (drawnBet > 0) {
+      ExpectDrawnBet(drawnBet);
+    }
+    scripted::Key(kEnterKey);
+    ExpectDice(die1, die2);
+    ExpectEvent(event);
+    if (lament >= 0) {
+      ExpectLament(lament);
+    }
+  }
+
+  // The screen at the first read of a key with `code` from the `from`-th input on.
+  static Strings ScreenAtKey(int code, std::size_t from = 0) {
+    std::size_t input = 0;
+    for (const scripted::Event& event : scripted::Journal()) {
+      const bool read =
+          event.kind == scripted::Event::Kind::kKey || event.kind == scripted::Event::Kind::kLine;
+      if (read && input++ >= from && event.kind == scripted::Event::Kind::kKey &&
+          event.value == code) {
+        return event.screen;
+      }
+    }
+    return Strings(kScreenRows, "");
+  }
+};
+
+const std::string kTargetPrompt = "Enter the number of points required to win from 1000 to 5000:  ";
+
+struct TargetCase {
+  const char* what;
+  Strings lines;
+  std::int32_t target;
+};
+
+const TargetCase kTargets[] = {
+    {"1000", {"1000"}, 1000},
+    {"5000", {"5000"}, 5000},
+    {"out of range, 0 and 999 included", {"999", "0", "5001", "-1000", "1000"}, 1000},
+    {"trailing letters", {"2500abc"}, 2500},
+    {"blanks and a plus sign", {"   +3000"}, 3000},
+    {"no number before the first entry", {"", "abc", "1500"}, 1500},
+};
+
+TEST_F(MatchLoopTest, TheTargetIsAskedUntilItLiesInOneThousandToFiveThousand) {
+  for (const TargetCase& c : kTargets) {
+    scripted::Reset();
+    scripted::ResetDraws();
+    match = MatchState{"Ann", 0, 0, kNotYetEntered, 0, 0, 0};
+    // Each target line is typed where the cursor stands after the prompt.
+    std::vector<int> promptColumns;
+    std::size_t next = 0;
+    scripted::SupplyInput([&](scripted::InputKind) -> std::optional<scripted::Input> {
+      if (next < c.lines.size()) {
+        promptColumns.push_back(scripted::CursorColumn());
+        return scripted::Input{scripted::InputKind::kLine, 0, c.lines[next++]};
+      }
+      if (next++ == c.lines.size()) {
+        return scripted::Input{scripted::InputKind::kLine, 0, "999"};
+      }
+      return scripted::Input{scripted::InputKind::kKey, kEscapeKey, ""};
+    });
+    EXPECT_EQ(PlayToEnd([&] { RunMatch(match); }), 0) << c.what;
+    EXPECT_EQ(match.targetPoints, c.target) << c.what;
+    EXPECT_EQ(match.playerPoints, 500) << c.what;
+    EXPECT_EQ(match.computerPoints, 500) << c.what;
+    EXPECT_EQ(promptColumns,
+              std::vector<int>(c.lines.size(), static_cast<int>(kTargetPrompt.size()) + 1))
+        << c.what;
+
+    const std::vector<Strings> screens = ScreensAtInputs();
+    for (std::size_t line = 0; line < c.lines.size(); ++line) {
+      EXPECT_EQ(Trimmed(screens[line], 21), "Time to roll Ann, we each begin with 500 points");
+      EXPECT_EQ(Trimmed(screens[line], 22) + "  ", kTargetPrompt);
+    }
+    Strings opening = {"clear"};
+    for (const std::string& line : c.lines) {
+      opening = Then(opening, {"pause 500", "line " + line});
+    }
+    const Strings steps = Steps();
+    ASSERT_GE(steps.size(), opening.size());
+    EXPECT_EQ(Strings(steps.begin(), steps.begin() + static_cast<std::ptrdiff_t>(opening.size())),
+              opening)
+        << c.what;
+    // Quitting in the first game: nothing was played.
+    EXPECT_EQ(scripted::Row(12), "We played 0 games") << c.what;
+    EXPECT_EQ(scripted::Row(13), "It is a push  Ann, we both won  0") << c.what;
+  }
+}
+
+struct NextGameCase {
+  const char* what;
+  Strings targetLines;  // at the second game's target prompt
+  std::int32_t target;
+};
+
+const NextGameCase kNextGames[] = {
+    {"a line without a number keeps the first game's target", {""}, 1000},
+    {"after a refused number a line without one is refused too", {"50", "", "2000"}, 2000},
+};
+
+// Two cycles: the computer gains in the first, the player is wiped out in the second. Then
+// the next game starts.
+TEST_F(MatchLoopTest, AWipedOutPlayerEndsTheGameForTheComputerAndTheNextGameStartsAfresh) {
+  for (const NextGameCase& c : kNextGames) {
+    scripted::Reset();
+    scripted::ResetDraws();
+    match = MatchState{"Ann", 0, 0, kNotYetEntered, 0, 0, 0};
+    scripted::Line("1000");
+    PlayerRoll(7, 100, 1, 2, Event::kThunder);
+    PlayerRoll(7, 100, 1, 2, Event::kThunder);
+    PlayerRoll(13, 10, 2, 3, Event::kNone);
+    ComputerRoll(14, 2, 2, Event::kNone);
+    ComputerRoll(14, 3, 3, Event::kNone);
+    ComputerRoll(14, 1, 5, Event::kNoneAfterTurnoverDraw);
+    // The second cycle's first entries hold no number: the computer's 100 on even stands.
+    scripted::Line("");
+    scripted::Line("");
+    ExpectDice(1, 2);
+    ExpectEvent(Event::kNone);
+    ExpectTaunt(1);
+    // 10 points left: the computer's stake of 100 no longer stands.
+    scripted::Line("7");
+    scripted::Line("");
+    scripted::Line("10");
+    ExpectDice(1, 2);
+    ExpectEvent(Event::kNone);
+    ExpectTaunt(3);
+    scripted::Key('y');
+    for (const std::string& line : c.targetLines) {
+      scripted::Line(line);
+    }
+    QuitAtBetPrompt();
+    EXPECT_EQ(PlayToEnd([&] { RunMatch(match); }), 0) << c.what;
+
+    const Strings atVerdict = ScreenAtKey('y');
+    EXPECT_EQ(Trimmed(atVerdict, 3), "Hehehehehehehehehe Ann, you got wiped out!") << c.what;
+    EXPECT_EQ(Trimmed(atVerdict, 20), "") << "the computer gets no turn: " << c.what;
+    EXPECT_EQ(Trimmed(atVerdict, 13),
+              "Hehehehehehehehehehehehehehehe, too bad Ann, I beat you 800 to 0")
+        << c.what;
+    EXPECT_EQ(Trimmed(atVerdict, 23), "You lost 10 and now have 0 points") << c.what;
+    EXPECT_EQ(match.gamesPlayed, 1) << c.what;
+    EXPECT_EQ(match.computerWins, 1) << c.what;
+    EXPECT_EQ(match.playerWins, 0) << c.what;
+    EXPECT_EQ(match.targetPoints, c.target) << c.what;
+    EXPECT_EQ(match.playerPoints, 500) << c.what;
+    EXPECT_EQ(match.computerPoints, 500) << c.what;
+    // The second game starts from a cleared screen with its opening line.
+    // Inputs at the end: the second game's target lines, 999 and the summary's Escape.
+    const std::vector<Strings> screens = ScreensAtInputs();
+    const Strings atSecondTarget = screens[screens.size() - 2 - c.targetLines.size()];
+    EXPECT_EQ(Rows(atSecondTarget, 1, 20), Strings(20, "")) << c.what;
+    EXPECT_EQ(Trimmed(atSecondTarget, 21), "Time to roll Ann, we each begin with 500 points");
+    EXPECT_EQ(scripted::Row(12), "We played one game") << c.what;
+    EXPECT_EQ(scripted::Row(13), "I beat you this time Ann, I  won 1 and you won  0") << c.what;
+  }
+}
+
+TEST_F(MatchLoopTest, APlayerAtTheTargetGetsTheWinnersLineAndTheComputerItsLastRolls) {
+  scripted::Line("1000");
+  PlayerRoll(2, 100, 1, 1, Event::kNone);
+  PlayerRoll(13, 10, 1, 2, Event::kNoneAfterTurnoverDraw);
+  PlayerRoll(13, 10, 1, 2, Event::kNoneAfterTurnoverDraw);
+  // The closing rule, far behind: 100 on 7 without a draw, three times.
+  ComputerRoll(0, 1, 2, Event::kNone, 1);
+  ComputerRoll(0, 1, 3, Event::kNone, 5);
+  ComputerRoll(0, 2, 4, Event::kNone, 7);
+  scripted::Key('n');
+  scripted::Key(kEscapeKey);
+  EXPECT_EQ(PlayToEnd([&] { RunMatch(match); }), 0);
+
+  const Strings atFirstRequest = ScreenAtKey(kEnterKey);
+  EXPECT_EQ(atFirstRequest[2],
+            screens_test::Padded("You look like a winner Ann, but I get the last rolls "));
+  EXPECT_EQ(Trimmed(atFirstRequest, 20), "My turn Ann, I have 500 points");
+  EXPECT_EQ(Trimmed(atFirstRequest, 21), "I bet 100 on 7");
+  EXPECT_EQ(Trimmed(atFirstRequest, 23),
+            "You won 10 and now have 3920 points, reaching the target number");
+  // After the player's last roll line: its summary, the pause before the announcement, then
+  // the computer's wager row and roll request, with no draw for the closing rule.
+  const Strings steps = Steps();
+  std::size_t firstKey = 0;
+  while (firstKey < steps.size() && steps[firstKey] != "key 13") {
+    ++firstKey;
+  }
+  ASSERT_GE(firstKey, 6u);
+  EXPECT_EQ(Strings(steps.begin() + static_cast<std::ptrdiff_t>(firstKey) - 6,
+                    steps.begin() + static_cast<std::ptrdiff_t>(firstKey) + 1),
+            (Strings{"cue wibe.wav", "pause 500", "pause 500", "pause 500", "pause 500",
+                     "pause 500", "key 13"}));
+  const Strings atVerdict = ScreenAtKey('n');
+  EXPECT_EQ(Trimmed(atVerdict, 13), "Congratulations Ann, you beat me 3920 to 200");
+  EXPECT_EQ(Trimmed(atVerdict, 23), "I lost 100 and now have 200 points");
+  EXPECT_EQ(Trimmed(atVerdict, 3), "") << "the computer kept its shirt";
+  EXPECT_EQ(match.gamesPlayed, 1);
+  EXPECT_EQ(match.playerWins, 1);
+  EXPECT_EQ(match.computerWins, 0);
+  EXPECT_EQ(scripted::Row(12), "We played one game");
+  EXPECT_EQ(scripted::Row(13), "Nice job Ann, you won 1 and I won  0");
+}
+
+TEST_F(MatchLoopTest, AComputerLeftWithNoPointsLosesItsShirtAndTheGame) {
+  scripted::Line("1000");
+  PlayerRoll(13, 10, 1, 2, Event::kNone);
+  PlayerRoll(13, 10, 2, 3, Event::kNone);
+  PlayerRoll(13, 10, 1, 4, Event::kNone);
+  // 100 on odd lost with a thunder roll twice, then 20 on odd and snake eyes.
+  ComputerRoll(13, 1, 3, Event::kThunder, 0);
+  ComputerRoll(13, 1, 3, Event::kThunder, 1);
+  ComputerRoll(13, 1, 1, Event::kNone, 2);
+  scripted::Key('n');
+  scripted::Key(kEscapeKey);
+  EXPECT_EQ(PlayToEnd([&] { RunMatch(match); }), 0);
+
+  const Strings atVerdict = ScreenAtKey('n');
+  EXPECT_EQ(Rows(atVerdict, 1, 3),
+            (Strings{"This cannot be true Ann, I lost 20 points on my  bet",
+                     "No way, oh man,   I  got snake eyes  and lose  all of my  points!",
+                     "Darn it Ann, I lost my shirt!"}));
+  EXPECT_EQ(Trimmed(atVerdict, 23), "I lost 100 and now have 0 points");
+  EXPECT_EQ(Trimmed(atVerdict, 13), "Congratulations Ann, you beat me 530 to 0");
+  // The last summary, the pause before the lost-shirt line, then the verdict's own pause.
+  const Strings tail = StepsFrom("cue plwi.wav");
+  const Strings all = Steps();
+  const std::size_t verdict = all.size() - tail.size();
+  ASSERT_GE(verdict, 3u);
+  EXPECT_EQ(Strings(all.begin() + static_cast<std::ptrdiff_t>(verdict) - 3,
+                    all.begin() + static_cast<std::ptrdiff_t>(verdict) + 1),
+            (Strings{"pause 500", "pause 500", "pause 4000", "cue plwi.wav"}));
+  EXPECT_EQ(match.playerWins, 1);
+  EXPECT_EQ(match.computerWins, 0);
+}
+
+TEST_F(MatchLoopTest, EqualPointsAtTheEndRaiseNeitherSidesWins) {
+  scripted::Line("1000");
+  PlayerRoll(7, 100, 3, 4, Event::kNone);
+  PlayerRoll(13, 10, 1, 2, Event::kNoneAfterTurnoverDraw);
+  PlayerRoll(14, 10, 1, 2, Event::kNoneAfterTurnoverDraw, 0);
+  // Closing rule, 500 behind: 100 on 7, won, 1000 points: as many as the player, it stops.
+  ComputerRoll(0, 3, 4, Event::kNone);
+  scripted::Key('n');
+  scripted::Key(kEscapeKey);
+  EXPECT_EQ(PlayToEnd([&] { RunMatch(match); }), 0);
+
+  const Strings atVerdict = ScreenAtKey('n');
+  EXPECT_EQ(Trimmed(atVerdict, 13), "Incredible Ann, we tie with 1000 points");
+  EXPECT_EQ(Trimmed(atVerdict, 23), "I won 500 and now have 1000 points");
+  EXPECT_EQ(match.gamesPlayed, 1);
+  EXPECT_EQ(match.playerWins, 0);
+  EXPECT_EQ(match.computerWins, 0);
+  EXPECT_EQ(scripted::Row(12), "We played one game");
+  EXPECT_EQ(scripted::Row(13), "It is a push  Ann, we both won  0");
+}
+
+}  // namespace
