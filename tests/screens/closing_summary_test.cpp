@@ -10,8 +10,7 @@ namespace {
 
 using namespace screens_test;
 
-struct SummaryCase {
-  const char* what;
+struct SummaryCase : NamedCase {
   const char* name;
   std::int32_t gamesPlayed;
   std::int32_t playerWins;
@@ -72,37 +71,15 @@ TEST_F(ClosingSummaryTest, WaitsForEscapeThenPlaysTheExitCueAndEnds) {
             (Strings{"clear", "pause 500", "pause 3000", "key 27", "cue exit.wav", "end 0"}));
   const auto screens = ScreensAtKeys();
   ASSERT_EQ(screens.size(), 1u);
-  const Strings expected = {
-      "",
-      "",
-      "",
-      "",
-      "",
-      "",
-      "",
-      "",
-      "",
-      "",
-      "",
-      "We played 4 games",
-      "I beat you this time Ann, I  won 3 and you won  1",
-      "",
-      "",
-      "Tumblebet is free software, and contributions of every kind are welcome:",
-      "ideas, fixes and code, through the Tumblebet project's issue tracker.",
-      "",
-      "",
-      "",
-      "Tumblebet Ann",
-      "Press escape to exit",
-      "",
-      "",
-      "",
-  };
-  for (int row = 1; row <= kScreenRows; ++row) {
-    EXPECT_EQ(Trimmed(screens[0], row), expected[static_cast<std::size_t>(row - 1)])
-        << "row " << row;
-  }
+  EXPECT_EQ(screens[0],
+            ScreenWith({
+                {1, 12, "We played 4 games"},
+                {1, 13, "I beat you this time Ann, I  won 3 and you won  1"},
+                {1, 16, "Tumblebet is free software, and contributions of every kind are welcome:"},
+                {1, 17, "ideas, fixes and code, through the Tumblebet project's issue tracker."},
+                {1, 21, "Tumblebet Ann"},
+                {1, 22, "Press escape to exit "},
+            }));
   // The prompt's trailing blank puts the cursor at column 22.
   EXPECT_EQ(scripted::CursorColumn(), 22);
   EXPECT_EQ(scripted::CursorRow(), 22);

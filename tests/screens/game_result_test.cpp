@@ -10,8 +10,7 @@ namespace {
 
 using namespace screens_test;
 
-struct VerdictCase {
-  const char* what;
+struct VerdictCase : NamedCase {
   const char* name;
   std::int32_t playerPoints;
   std::int32_t computerPoints;
@@ -127,8 +126,7 @@ TEST_F(GameResultTest, PausesThenCueThenAsks) {
   EXPECT_EQ(scripted::CursorRow(), 22);
 }
 
-struct AnswerCase {
-  const char* what;
+struct AnswerCase : NamedCase {
   std::vector<int> keys;
   char answer;
 };

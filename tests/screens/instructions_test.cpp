@@ -26,8 +26,7 @@ Strings PageRows(const std::string& page) {
   return rows;
 }
 
-struct PageCase {
-  const char* what;
+struct PageCase : NamedCase {
   const char* text;
   std::size_t rows;
   bool endsWithLineEnd;
@@ -94,8 +93,7 @@ TEST(PageContentTest, TellsTheRulesAsTheGamePlaysThem) {
 enum class Shown { kFirstPage, kSecondPage, kFarewell };
 enum class Ending { kReturn, kFarewell };
 
-struct PagerCase {
-  const char* what;
+struct PagerCase : NamedCase {
   std::vector<int> keys;
   std::vector<Shown> shownAtKeys;
   Ending ending;
@@ -191,10 +189,7 @@ TEST_P(PagerTest, TurnsPagesAndEnds) {
   }
   if (pager.ending == Ending::kReturn) {
     expected.push_back("clear");
-    for (int row = 1; row <= kScreenRows; ++row) {
-      EXPECT_EQ(scripted::Row(row), row == 9 ? std::string(33, ' ') + "Tumblebet" : "")
-          << "row " << row;
-    }
+    EXPECT_EQ(CurrentScreen(), ScreenWith({{34, 9, "Tumblebet"}}));
     EXPECT_EQ(scripted::Cues(), Strings{});
   } else {
     expected.insert(expected.end(), {"cue exit.wav", "end 0"});

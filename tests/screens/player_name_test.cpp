@@ -9,8 +9,7 @@
 
 namespace {
 
-struct NameCase {
-  const char* what;
+struct NameCase : screens_test::NamedCase {
   std::string line;
   std::string name;
 };

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <initializer_list>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -59,6 +60,15 @@ inline std::vector<std::vector<std::string>> ScreensAtKeys() {
   return screens;
 }
 
+// The screen's rows (80 columns each) as they stand now.
+inline Strings CurrentScreen() {
+  Strings screen;
+  for (int row = 1; row <= kScreenRows; ++row) {
+    screen.push_back(scripted::RawRow(row));
+  }
+  return screen;
+}
+
 // A row of a journal snapshot (1-based) without its trailing blanks.
 inline std::string Trimmed(const std::vector<std::string>& screen, int row) {
   std::string text = screen.at(static_cast<std::size_t>(row - 1));
@@ -79,15 +89,37 @@ inline void FillScreen(char mark) {
   }
 }
 
-// The farewell as it stands while it waits for Escape, row by row, 80 columns each.
-inline Strings FarewellScreen() {
+// A whole screen, 80 columns a row: blank but for the given rows (1-based), each holding
+// its text from column `column`.
+struct PlacedText {
+  int column;
+  int row;
+  std::string text;
+};
+inline Strings ScreenWith(std::initializer_list<PlacedText> texts) {
   Strings screen(kScreenRows, "");
-  screen[11] = std::string(13, ' ') + "So sorry you must leave so soon, come on back for fun";
-  screen[21] = std::string(33, ' ') + "Press ESCAPE to exit ";
+  for (const PlacedText& placed : texts) {
+    screen.at(static_cast<std::size_t>(placed.row - 1)) =
+        std::string(static_cast<std::size_t>(placed.column - 1), ' ') + placed.text;
+  }
   for (std::string& row : screen) {
     row = Padded(row);
   }
   return screen;
+}
+
+// The farewell as it stands while it waits for Escape.
+inline Strings FarewellScreen() {
+  return ScreenWith({{14, 12, "So sorry you must leave so soon, come on back for fun"},
+                     {34, 22, "Press ESCAPE to exit "}});
+}
+
+// The base of every table's case: what the case guards, for test names and messages.
+struct NamedCase {
+  const char* what;
+};
+inline std::ostream& operator<<(std::ostream& out, const NamedCase& named) {
+  return out << named.what;
 }
 
 // A test name made of a case's `what`, for parameterised tables.

@@ -14,34 +14,16 @@ using namespace screens_test;
 const std::string kQuestion = "Do you want instructions?  Y or N  ";
 const std::string kNamePrompt = "What is your first name?  ";
 
-// The title's rows as they stand while the question waits, from a screen full of marks.
-const Strings kTitleRows = {
-    "",
-    "",
-    "",
-    "",
-    "",
-    "",
-    "                                 Tumblebet",
-    "",
-    "                                   Version 1.0 for Windows",
-    "",
-    "",
-    "                      Made by the Tumblebet developers",
-    "",
-    "                      Write to us on the Tumblebet project's issue tracker",
-    "",
-    "Tumblebet is free software under the MIT License: you may use, copy, change",
-    "and share it freely, as long as the license notice goes with every copy.",
-    "",
-    "",
-    "",
-    "",
-    "Do you want instructions?  Y or N",
-    "",
-    "",
-    "",
-};
+// The title as it stands while the question waits, whatever was on screen before.
+const Strings kTitleScreen = ScreenWith({
+    {34, 7, "Tumblebet"},
+    {36, 9, "Version 1.0 for Windows"},
+    {23, 12, "Made by the Tumblebet developers"},
+    {23, 14, "Write to us on the Tumblebet project's issue tracker"},
+    {1, 16, "Tumblebet is free software under the MIT License: you may use, copy, change"},
+    {1, 17, "and share it freely, as long as the license notice goes with every copy."},
+    {1, 22, kQuestion},
+});
 
 using TitleScreenTest = ScenarioTest;
 
@@ -55,11 +37,7 @@ TEST_F(TitleScreenTest, ShowsTheTitleLinesOnAClearedScreenAndAsks) {
   });
   const auto screens = ScreensAtKeys();
   ASSERT_EQ(screens.size(), 1u);
-  for (int row = 1; row <= kScreenRows; ++row) {
-    EXPECT_EQ(Trimmed(screens[0], row), kTitleRows[static_cast<std::size_t>(row - 1)])
-        << "row " << row;
-  }
-  EXPECT_EQ(screens[0][21], Padded(kQuestion));
+  EXPECT_EQ(screens[0], kTitleScreen);
   EXPECT_EQ(scripted::Scrolls(), 0);
 }
 
@@ -74,13 +52,13 @@ TEST_F(TitleScreenTest, NameEntryFollowsTheQuestion) {
   EXPECT_EQ(Steps(), (Strings{"clear", "pause 1000", "key 78", "line Mary Ann", "cue intr.wav"}));
   const scripted::Event& read = scripted::Journal()[3];
   EXPECT_EQ(read.screen.at(21), Padded(kNamePrompt));
-  EXPECT_EQ(Trimmed(read.screen, 7), kTitleRows[6]);
-  EXPECT_EQ(Trimmed(read.screen, 17), kTitleRows[16]);
+  for (int row : {7, 9, 12, 14, 16, 17}) {
+    EXPECT_EQ(read.screen.at(row - 1), kTitleScreen.at(row - 1)) << "row " << row;
+  }
   EXPECT_EQ(scripted::Row(22), kNamePrompt + "Mary Ann");
 }
 
-struct QuestionCase {
-  const char* what;
+struct QuestionCase : NamedCase {
   std::vector<int> keys;  // the last one answers
   bool instructions;      // whether the pager opens (it is then left with R)
 };
@@ -131,9 +109,9 @@ TEST_P(InstructionsQuestionTest, AsksUntilAnswered) {
   }
   EXPECT_EQ(match.playerName, "Ann");
   EXPECT_EQ(scripted::Row(22), kNamePrompt + "Ann");
-  EXPECT_EQ(scripted::Row(7), question.instructions ? "" : kTitleRows[6]);
-  EXPECT_EQ(scripted::Row(9),
-            question.instructions ? "                                 Tumblebet" : kTitleRows[8]);
+  EXPECT_EQ(scripted::RawRow(7), question.instructions ? Padded("") : kTitleScreen[6]);
+  EXPECT_EQ(scripted::RawRow(9),
+            question.instructions ? Padded(std::string(33, ' ') + "Tumblebet") : kTitleScreen[8]);
 }
 
 INSTANTIATE_TEST_SUITE_P(Questions, InstructionsQuestionTest, ::testing::ValuesIn(kQuestions),
@@ -152,18 +130,11 @@ TEST_F(TitleScreenTest, NamePromptAfterTheInstructionsStandsBelowTheGameName) {
     }
   }
   ASSERT_NE(read, nullptr);
-  for (int row = 1; row <= kScreenRows; ++row) {
-    const std::string expected = row == 9    ? std::string(33, ' ') + "Tumblebet"
-                                 : row == 22 ? kNamePrompt
-                                             : "";
-    EXPECT_EQ(read->screen.at(static_cast<std::size_t>(row - 1)), Padded(expected))
-        << "row " << row;
-  }
+  EXPECT_EQ(read->screen, ScreenWith({{34, 9, "Tumblebet"}, {1, 22, kNamePrompt}}));
   EXPECT_EQ(match.playerName, "Ann");
 }
 
-struct NameEntryCase {
-  const char* what;
+struct NameEntryCase : NamedCase {
   std::string line;
   std::string name;
 };
