@@ -9,8 +9,10 @@
 namespace {
 
 using namespace screens_test;
+using screens_test::operator<<;
 
-struct SummaryCase : NamedCase {
+struct SummaryCase {
+  const char* what;
   const char* name;
   std::int32_t gamesPlayed;
   std::int32_t playerWins;

@@ -9,8 +9,10 @@
 namespace {
 
 using namespace screens_test;
+using screens_test::operator<<;
 
-struct VerdictCase : NamedCase {
+struct VerdictCase {
+  const char* what;
   const char* name;
   std::int32_t playerPoints;
   std::int32_t computerPoints;
@@ -126,7 +128,8 @@ TEST_F(GameResultTest, PausesThenCueThenAsks) {
   EXPECT_EQ(scripted::CursorRow(), 22);
 }
 
-struct AnswerCase : NamedCase {
+struct AnswerCase {
+  const char* what;
   std::vector<int> keys;
   char answer;
 };

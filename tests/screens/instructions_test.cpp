@@ -12,6 +12,7 @@
 namespace {
 
 using namespace screens_test;
+using screens_test::operator<<;
 
 const std::string kFirstPrompt = "Press C to continue or R to return to the game  ";
 const std::string kSecondPrompt = "Press B to back up or R to return to the game  ";
@@ -26,7 +27,8 @@ Strings PageRows(const std::string& page) {
   return rows;
 }
 
-struct PageCase : NamedCase {
+struct PageCase {
+  const char* what;
   const char* text;
   std::size_t rows;
   bool endsWithLineEnd;
@@ -93,7 +95,8 @@ TEST(PageContentTest, TellsTheRulesAsTheGamePlaysThem) {
 enum class Shown { kFirstPage, kSecondPage, kFarewell };
 enum class Ending { kReturn, kFarewell };
 
-struct PagerCase : NamedCase {
+struct PagerCase {
+  const char* what;
   std::vector<int> keys;
   std::vector<Shown> shownAtKeys;
   Ending ending;

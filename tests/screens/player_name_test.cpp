@@ -9,7 +9,10 @@
 
 namespace {
 
-struct NameCase : screens_test::NamedCase {
+using screens_test::operator<<;
+
+struct NameCase {
+  const char* what;
   std::string line;
   std::string name;
 };

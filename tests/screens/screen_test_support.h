@@ -7,6 +7,7 @@
 #include <initializer_list>
 #include <iostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "console/console.h"
@@ -114,11 +115,11 @@ inline Strings FarewellScreen() {
                      {34, 22, "Press ESCAPE to exit "}});
 }
 
-// The base of every table's case: what the case guards, for test names and messages.
-struct NamedCase {
-  const char* what;
-};
-inline std::ostream& operator<<(std::ostream& out, const NamedCase& named) {
+// A table's case as failure messages name it: by its `what`, the text that says what the
+// case guards. A test file brings it in with `using screens_test::operator<<;` in the
+// namespace of its cases, where the test framework's printer looks for it.
+template <class Case, class = decltype(std::declval<const Case&>().what)>
+std::ostream& operator<<(std::ostream& out, const Case& named) {
   return out << named.what;
 }
 

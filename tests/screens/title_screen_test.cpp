@@ -10,6 +10,7 @@
 namespace {
 
 using namespace screens_test;
+using screens_test::operator<<;
 
 const std::string kQuestion = "Do you want instructions?  Y or N  ";
 const std::string kNamePrompt = "What is your first name?  ";
@@ -58,7 +59,8 @@ TEST_F(TitleScreenTest, NameEntryFollowsTheQuestion) {
   EXPECT_EQ(scripted::Row(22), kNamePrompt + "Mary Ann");
 }
 
-struct QuestionCase : NamedCase {
+struct QuestionCase {
+  const char* what;
   std::vector<int> keys;  // the last one answers
   bool instructions;      // whether the pager opens (it is then left with R)
 };
@@ -134,7 +136,8 @@ TEST_F(TitleScreenTest, NamePromptAfterTheInstructionsStandsBelowTheGameName) {
   EXPECT_EQ(match.playerName, "Ann");
 }
 
-struct NameEntryCase : NamedCase {
+struct NameEntryCase {
+  const char* what;
   std::string line;
   std::string name;
 };
