@@ -3,7 +3,7 @@
 # as its emulator:  wine-run.sh <wine folder> <program.exe> [arguments...]
 # Standard input is empty and standard output is the program's. Standard error (wine's and
 # the program's) is kept apart in a log and shown only when the run fails. A program still
-# running after TUMBLEBET_WINE_TIMEOUT seconds (default 300) is stopped, and with it every
+# running after TUMBLEBET_WINE_TIMEOUT seconds (default 100) is stopped, and with it every
 # process of the private prefix, so nothing is left behind.
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -16,10 +16,10 @@ if ! tumblebet_wine_prefix; then
   exit 1
 fi
 log=$(mktemp "$tumblebet_wine_logs/run.XXXXXX")
-timeout -k 5 "${TUMBLEBET_WINE_TIMEOUT:-300}" wine "$@" </dev/null 2>"$log"
+timeout -k 5 "${TUMBLEBET_WINE_TIMEOUT:-100}" wine "$@" </dev/null 2>"$log"
 status=$?
 if ((status == 124 || status == 137)); then
-  echo "wine-run: $1 did not end within ${TUMBLEBET_WINE_TIMEOUT:-300} s" >&2
+  echo "wine-run: $1 did not end within ${TUMBLEBET_WINE_TIMEOUT:-100} s" >&2
   wineserver -k
 fi
 if ((status != 0)); then

@@ -1,0 +1,164 @@
+#!/usr/bin/env bash
+# Plays a short run of the Windows build under wine in a private tmux pane of 80x25 and
+# checks the screen at every step:
+#   smoke-test.sh <build folder with tumblebet.exe> <wine folder>
+# The title's texts at their positions, the instructions pager, the name, a target, two
+# rolls, a quit with 999, the closing summary, Escape, and exit status 0. Every wait has a
+# timeout; at the end, failed or not, the pane and every wine process are gone.
+#
+# Not checked, because wine's console differs from Windows there: function keys, a lone
+# Escape in the middle of play, Ctrl+C as the key 3, and how long the cues play.
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+build=$(cd "$1" && pwd)
+# shellcheck source=wine-env.sh
+source "$here/wine-env.sh" "$2"
+
+socket=tumblebet-smoke-$$
+status_file=$tumblebet_wine_dir/smoke-status
+stderr_log=$tumblebet_wine_logs/smoke-stderr.log
+wait_seconds=${TUMBLEBET_SMOKE_WAIT:-30}
+rm -f "$status_file" "$stderr_log"
+
+tmux_() { tmux -L "$socket" -f /dev/null "$@"; }
+
+finish() {
+  tmux_ kill-server 2>/dev/null || true
+  wineserver -k 2>/dev/null || true
+  timeout 30 wineserver -w 2>/dev/null || true
+}
+trap finish EXIT
+
+fail() {
+  echo "smoke test: $*" >&2
+  echo "--- screen" >&2
+  tmux_ capture-pane -p -t smoke 2>/dev/null | cat -n >&2 || true
+  if [[ -s $stderr_log ]]; then
+    echo "--- wine's standard error (last lines)" >&2
+    tail -n 20 "$stderr_log" >&2
+  fi
+  exit 1
+}
+
+# Row r of the pane (1-based), trailing blanks removed.
+row() { tmux_ capture-pane -p -t smoke | sed -n "${1}p" | sed 's/ *$//'; }
+
+# Waits until the text starts at column c of row r: wait_at <column> <row> <text>.
+wait_at() {
+  local column=$1 row_number=$2 text=$3 line deadline=$((SECONDS + wait_seconds))
+  while ((SECONDS < deadline)); do
+    line=$(row "$row_number")
+    [[ ${line:column-1:${#text}} == "$text" ]] && return 0
+    [[ -f $status_file ]] && fail "the game ended while waiting for \"$text\" at $column,$row_number"
+    sleep 0.1
+  done
+  fail "no \"$text\" at column $column, row $row_number within $wait_seconds s"
+}
+
+# Checks that row r holds exactly the text (after its trailing blanks): expect_row r text.
+expect_row() {
+  local line
+  line=$(row "$1")
+  [[ $line == "$2" ]] || fail "row $1 reads \"$line\", expected \"$2\""
+}
+
+# Checks that row r matches the extended regular expression: expect_row_like r regex.
+expect_row_like() {
+  local line
+  line=$(row "$1")
+  [[ $line =~ $2 ]] || fail "row $1 reads \"$line\", expected it to match $2"
+}
+
+# Checks that row r starts with text at column c and is blank before it.
+expect_text_from() {
+  local line
+  line=$(row "$2")
+  [[ ${line:0:$1-1} =~ ^\ *$ && ${line:$1-1:1} =~ [^\ ] ]] ||
+    fail "row $2 reads \"$line\", expected text from column $1"
+}
+
+send_keys() { tmux_ send-keys -t smoke "$@"; }
+send_line() { tmux_ send-keys -t smoke -l "$1" && tmux_ send-keys -t smoke Enter; }
+
+echo "smoke test: starting tumblebet.exe under wine"
+tmux_ new-session -d -s smoke -x 80 -y 25 \
+  "cd '$build' && wine tumblebet.exe 2>>'$stderr_log'; echo \$? >'$status_file'; sleep 600"
+
+echo "smoke test: title screen"
+wait_at 1 22 "Do you want instructions?  Y or N"
+expect_row 7 "$(printf '%33s' '')Tumblebet"
+expect_row 9 "$(printf '%35s' '')Version 1.0 for Windows"
+expect_text_from 23 12
+expect_text_from 23 14
+expect_text_from 1 16
+expect_text_from 1 17
+
+echo "smoke test: instructions pager"
+send_keys y
+wait_at 1 25 "Press C to continue or R to return to the game"
+expect_row_like 1 "^Instructions for Tumblebet"
+send_keys C
+wait_at 1 25 "Press B to back up or R to return to the game"
+send_keys b
+wait_at 1 25 "Press C to continue or R to return to the game"
+expect_row_like 1 "^Instructions for Tumblebet"
+send_keys r
+wait_at 1 22 "What is your first name?"
+expect_row 9 "$(printf '%33s' '')Tumblebet"
+expect_row 1 ""
+
+echo "smoke test: name and target"
+send_line "Ada Lovelace"
+wait_at 1 22 "Enter the number of points required to win from 1000 to 5000:"
+expect_row 21 "Time to roll Ada Lovelace, we each begin with 500 points"
+send_line "2500"
+wait_at 1 22 "Enter a number from 2 to 12 to bet on, 13 for odd, 14 for even"
+expect_row 21 "Okay Ada Lovelace, your turn for three rolls, you have 500 points"
+
+# One roll: a bet on even or odd, a stake of 10, a key for a bonus or turnover die should
+# one come, then the next bet prompt. The dice are the game's own, so only the form of the
+# roll's lines is known.
+play_roll() {
+  local bet=$1 bet_text=$2 wager_row=$3 deadline line
+  send_line "$bet"
+  wait_at 1 22 "Enter a bet from 10 to "
+  send_line "10"
+  deadline=$((SECONDS + wait_seconds))
+  while ((SECONDS < deadline)); do
+    line=$(row 22)
+    case $line in
+      "Roll the bonus die" | "Roll the turnover die") send_keys Enter ;;
+      "Enter a number from 2 to 12 to bet on, 13 for odd, 14 for even") break ;;
+    esac
+    [[ -f $status_file ]] && fail "the game ended during a roll"
+    sleep 0.2
+  done
+  ((SECONDS < deadline)) || fail "the roll did not end within $wait_seconds s"
+  expect_row "$wager_row" "You bet 10 on $bet_text"
+  expect_row_like $((wager_row + 1)) "^You rolled [1-6] and [1-6] totaling ([2-9]|1[0-2])$"
+  expect_row_like 23 "^You (won [0-9]+|lost [0-9]+) and now have [0-9]+ points$|^You broke even on this roll and still have [0-9]+ points$"
+}
+
+echo "smoke test: two rolls"
+play_roll 14 even 5
+play_roll 13 odd 7
+
+echo "smoke test: quit and closing summary"
+send_line "999"
+wait_at 1 22 "Press escape to exit"
+expect_row 12 "We played 0 games"
+expect_row 13 "It is a push  Ada Lovelace, we both won  0"
+expect_row 21 "Tumblebet Ada Lovelace"
+
+echo "smoke test: Escape"
+# Wine's console drops an Escape that arrives alone and reads two in one go as Alt+Escape,
+# which the key read gives as 27.
+send_keys -l $'\e\e'
+deadline=$((SECONDS + wait_seconds))
+while [[ ! -f $status_file ]] && ((SECONDS < deadline)); do
+  sleep 0.1
+done
+[[ -f $status_file ]] || fail "the game did not end within $wait_seconds s of Escape"
+status=$(<"$status_file")
+[[ $status == 0 ]] || fail "the game ended with status $status"
+echo "smoke test: passed"
