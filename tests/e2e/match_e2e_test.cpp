@@ -1,0 +1,193 @@
+// The match in the real game, in a pseudo-terminal: the player's rolls as the terminal shows
+// them, and Page Down at the computer's roll request, whose second code quits like Q.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <iostream>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "support/pty_session.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// The prompts of the player's and the computer's rolls, all on row 22.
+const char* const kRollPrompts[] = {
+    "Enter a number from 2 to 12 to bet on, 13 for odd, 14 for even",
+    "Roll the bonus die",
+    "Roll the turnover die",
+    "Please roll the dice for me",
+};
+
+class MatchEndToEnd : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    // A working folder without cue files, so no cue holds the game up.
+    char folder[] = "/tmp/tumblebet-match-e2e-XXXXXX";
+    if (mkdtemp(folder) == nullptr) {
+      throw std::runtime_error("cannot make a working folder");
+    }
+    folder_ = folder;
+    pty::SessionOptions options;
+    options.arguments = {TUMBLEBET_GAME_PATH};
+    options.workingDirectory = folder_;
+    game_ = std::make_unique<pty::Session>(options);
+  }
+
+  void TearDown() override {
+    if (HasFailure()) {
+      std::cerr << game_->Screen();
+    }
+    game_.reset();
+    rmdir(folder_.c_str());
+  }
+
+  pty::Session& Game() { return *game_; }
+
+  // From the title, without instructions, to the first bet prompt of a game with `target`.
+  void StartGame(const std::string& target) {
+    ASSERT_TRUE(Game().WaitForRow(22, "Do you want instructions?")) << Game().Screen();
+    Game().Send("n");
+    ASSERT_TRUE(Game().WaitForRow(22, "What is your first name?")) << Game().Screen();
+    Game().Send("Ann\r");
+    ASSERT_TRUE(
+        Game().WaitForRow(22, "Enter the number of points required to win from 1000 to 5000:"))
+        << Game().Screen();
+    EXPECT_EQ(Game().Row(21), "Time to roll Ann, we each begin with 500 points");
+    Answer(target + "\r");
+    ASSERT_EQ(NextPrompt(), kRollPrompts[0]) << Game().Screen();
+    EXPECT_EQ(Game().Row(21), "Okay Ann, your turn for three rolls, you have 500 points");
+  }
+
+  // Sends what is typed in answer to the prompt on screen.
+  void Answer(const std::string& bytes) {
+    Game().Send(bytes);
+    answeredAt_ = Game().Output().size();
+  }
+
+  // Waits for a roll prompt written since the last answer; gives it, or "" on timeout.
+  std::string NextPrompt() {
+    std::string prompt;
+    Game().WaitUntil([&] {
+      for (const char* text : kRollPrompts) {
+        if (Game().Row(22).rfind(text, 0) == 0 &&
+            Game().Output().find(text, answeredAt_) != std::string::npos) {
+          prompt = text;
+          return true;
+        }
+      }
+      return false;
+    });
+    return prompt;
+  }
+
+  // Bets 10 on 7 at the bet prompt on screen and rolls any extra die with Enter; gives the
+  // prompt that follows the roll.
+  std::string BetTenOnSeven() {
+    Answer("7\r");
+    EXPECT_TRUE(Game().WaitForRow(22, "Enter a bet from 10 to 100")) << Game().Screen();
+    // The stake is typed one blank after the prompt.
+    EXPECT_EQ(Game().CursorAt().column, 28);
+    Answer("10\r");
+    std::string prompt = NextPrompt();
+    while (prompt == kRollPrompts[1] || prompt == kRollPrompts[2]) {
+      Answer("\r");
+      prompt = NextPrompt();
+    }
+    return prompt;
+  }
+
+  void ExpectCleanExit() {
+    ASSERT_TRUE(Game().WaitForExit()) << Game().Screen();
+    EXPECT_EQ(pty::Describe(Game().Status()), "exit status 0");
+    EXPECT_TRUE(pty::SameSettings(Game().Settings(), Game().InitialSettings()))
+        << "after: " << pty::DescribeSettings(Game().Settings());
+  }
+
+ private:
+  std::string folder_;
+  std::unique_ptr<pty::Session> game_;
+  std::size_t answeredAt_ = 0;
+};
+
+// The points a summary line reports, checked against the points before the roll.
+int PointsAfter(const std::string& summary, int before) {
+  int amount = 0;
+  int after = 0;
+  if (std::sscanf(summary.c_str(), "You won %d and now have %d points", &amount, &after) == 2) {
+    EXPECT_EQ(after, before + amount) << summary;
+  } else if (std::sscanf(summary.c_str(), "You lost %d and now have %d points", &amount, &after) ==
+             2) {
+    EXPECT_EQ(after, before - amount) << summary;
+  } else if (std::sscanf(summary.c_str(), "You broke even on this roll and still have %d points",
+                         &after) == 1) {
+    EXPECT_EQ(after, before) << summary;
+  } else {
+    ADD_FAILURE() << "not a summary line: " << summary;
+  }
+  return after;
+}
+
+// Whether `text` ends with `end`.
+bool EndsWith(const std::string& text, const std::string& end) {
+  return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+TEST_F(MatchEndToEnd, ThePlayersRollsStandOnTheirRowsAndNineNineNineQuits) {
+  StartGame("1000");
+  int points = 500;
+  for (int roll = 0; roll < 2; ++roll) {
+    ASSERT_EQ(BetTenOnSeven(), kRollPrompts[0]) << Game().Screen();
+    EXPECT_EQ(Game().Row(5 + 2 * roll), "You bet 10 on 7");
+    int die1 = 0;
+    int die2 = 0;
+    int total = 0;
+    ASSERT_EQ(std::sscanf(Game().Row(6 + 2 * roll).c_str(), "You rolled %d and %d totaling %d",
+                          &die1, &die2, &total),
+              3)
+        << Game().Screen();
+    EXPECT_TRUE(die1 >= 1 && die1 <= 6 && die2 >= 1 && die2 <= 6) << Game().Row(6 + 2 * roll);
+    EXPECT_EQ(total, die1 + die2);
+    const std::string settlement = Game().Row(1);
+    if (total == 7) {
+      EXPECT_EQ(settlement.rfind("Good job, you won 50 points on your bet", 0), 0u) << settlement;
+    } else {
+      EXPECT_TRUE(EndsWith(settlement, ", you lost your bet of 10") ||
+                  settlement == "How fortunate, you  won twice your bet on a hot roll" ||
+                  settlement == "How nasty, you lost  double your 10 point bet  on a thunder roll")
+          << settlement;
+    }
+    points = PointsAfter(Game().Row(23), points);
+    EXPECT_EQ(Game().Row(21), "") << "the first roll cleared the screen";
+  }
+  Answer("999\r");
+  ASSERT_TRUE(Game().WaitForRow(22, "Press escape to exit")) << Game().Screen();
+  EXPECT_EQ(Game().Row(12), "We played 0 games");
+  EXPECT_EQ(Game().Row(13), "It is a push  Ann, we both won  0");
+  Game().Send("\x1b");
+  ExpectCleanExit();
+}
+
+TEST_F(MatchEndToEnd, PageDownAtTheComputersRollRequestQuitsAsQ) {
+  // With a stake of 10 the player can neither be wiped out nor end the game in one turn.
+  StartGame("5000");
+  std::string prompt;
+  for (int roll = 0; roll < 3; ++roll) {
+    prompt = BetTenOnSeven();
+  }
+  ASSERT_EQ(prompt, kRollPrompts[3]) << Game().Screen();
+  EXPECT_EQ(Game().Row(20).rfind("My turn Ann, I have ", 0), 0u) << Game().Row(20);
+  EXPECT_EQ(Game().Row(21).rfind("I bet ", 0), 0u) << Game().Row(21);
+  Game().SendKey(VTERM_KEY_PAGEDOWN);
+  ASSERT_TRUE(Game().WaitForRow(22, "Press escape to exit")) << Game().Screen();
+  EXPECT_EQ(Game().Row(12), "We played 0 games");
+  Game().Send("\x1b");
+  ExpectCleanExit();
+}
+
+}  // namespace
