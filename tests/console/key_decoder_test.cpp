@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -63,6 +64,10 @@ struct KeyCase {
   std::string bytes;
   std::vector<int> codes;
 };
+
+void PrintTo(const KeyCase& value, std::ostream* out) {
+  *out << value.name;
+}
 
 const KeyCase kKeyCases[] = {
     // Keys with a character, and control keys.
@@ -207,6 +212,10 @@ struct StepCase {
   KeyKind kind;
   std::size_t length;
 };
+
+void PrintTo(const StepCase& value, std::ostream* out) {
+  *out << value.name;
+}
 
 const StepCase kStepCases[] = {
     {"LoneEscapeWaits", "\x1b", false, KeyKind::kWaiting, 0},

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "console/escape_codes.h"
@@ -80,6 +81,10 @@ struct BackspaceCase {
   std::string row;   // row 1 afterwards
   int column;        // the cursor afterwards, on row 1
 };
+
+void PrintTo(const BackspaceCase& value, std::ostream* out) {
+  *out << value.name;
+}
 
 const BackspaceCase kBackspaceCases[] = {
     {"AsciiCharacter", "abc\x7f", "ab", "ab", 3},
@@ -159,6 +164,10 @@ struct IgnoredCase {
   std::string typed;
   std::string line;
 };
+
+void PrintTo(const IgnoredCase& value, std::ostream* out) {
+  *out << value.name;
+}
 
 const IgnoredCase kIgnoredCases[] = {
     {"Tab", "a\tb", "ab"},

@@ -269,6 +269,10 @@ void Session::SendKey(VTermKey key, VTermModifier modifiers) {
   vterm_keyboard_key(vterm_, key, modifiers);
 }
 
+void Session::SendFunctionKey(int number, VTermModifier modifiers) {
+  SendKey(static_cast<VTermKey>(VTERM_KEY_FUNCTION(number)), modifiers);
+}
+
 void Session::CloseInput() {
   if (inputPipe_ >= 0) {
     close(inputPipe_);

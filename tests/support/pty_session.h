@@ -93,6 +93,7 @@ class Session {
   // function keys, Enter...) the way xterm sends it.
   void Send(std::string_view bytes);
   void SendKey(VTermKey key, VTermModifier modifiers = VTERM_MOD_NONE);
+  void SendFunctionKey(int number, VTermModifier modifiers = VTERM_MOD_NONE);  // F1 is 1
   // With a pipe for stdin: closes it, so the child reads end of input.
   void CloseInput();
   // Closes the terminal's master side: the child's terminal hangs up (reads end, SIGHUP).

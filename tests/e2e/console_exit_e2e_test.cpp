@@ -1,0 +1,186 @@
+// Every way the real console's process ends, in a real terminal: the end it chose, Ctrl+C
+// outside ReadKey, signals from elsewhere, crashes, end of input and a hung-up terminal.
+// Each must leave the terminal's settings exactly as they were found.
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <ostream>
+#include <string>
+
+#include "e2e/probe_session.h"
+
+namespace {
+
+enum class Act { kType, kSignal };
+
+struct EndCase {
+  const char* name;
+  std::vector<std::string> steps;  // the probe shows "ready" and then waits
+  Act act;
+  std::string typed;  // for kType
+  int signal;         // for kSignal
+  std::string status;
+};
+
+void PrintTo(const EndCase& value, std::ostream* out) {
+  *out << value.name;
+}
+
+const EndCase kEndCases[] = {
+    {"EndProgramAfterAKey", {"text=ready", "key"}, Act::kType, "q", 0, "exit status 0"},
+    {"CtrlCDuringAPause",
+     {"text=ready", "pause=8000"},
+     Act::kType,
+     "\x03",
+     0,
+     "killed by signal 2 (Interrupt)"},
+    {"CtrlCAtReadLine",
+     {"text=ready", "line"},
+     Act::kType,
+     "ab\x03",
+     0,
+     "killed by signal 2 (Interrupt)"},
+    {"CtrlBackslashDuringAPause",
+     {"text=ready", "pause=8000"},
+     Act::kType,
+     "\x1c",
+     0,
+     "killed by signal 3 (Quit)"},
+    {"SigtermDuringAPause",
+     {"text=ready", "pause=8000"},
+     Act::kSignal,
+     "",
+     SIGTERM,
+     "killed by signal 15 (Terminated)"},
+    {"SigtermAtReadKey",
+     {"text=ready", "key"},
+     Act::kSignal,
+     "",
+     SIGTERM,
+     "killed by signal 15 (Terminated)"},
+    {"SighupAtReadKey",
+     {"text=ready", "key"},
+     Act::kSignal,
+     "",
+     SIGHUP,
+     "killed by signal 1 (Hangup)"},
+    {"SighupAtReadLine",
+     {"text=ready", "line"},
+     Act::kSignal,
+     "",
+     SIGHUP,
+     "killed by signal 1 (Hangup)"},
+    {"SigpipeDuringAPause",
+     {"text=ready", "pause=8000"},
+     Act::kSignal,
+     "",
+     SIGPIPE,
+     "killed by signal 13 (Broken pipe)"},
+    // A crash signal the sanitizers leave alone, so the case holds in their builds too.
+    {"Crash",
+     {"text=ready", "key", "raise=4"},
+     Act::kType,
+     "x",
+     0,
+     "killed by signal 4 (Illegal instruction)"},
+    {"Abort", {"text=ready", "key", "raise=6"}, Act::kType, "x", 0, "killed by signal 6 (Aborted)"},
+};
+
+class ConsoleEnd : public ::testing::TestWithParam<EndCase> {};
+
+TEST_P(ConsoleEnd, LeavesTheTerminalAsItWasFound) {
+  const EndCase& end = GetParam();
+  Probe probe(end.steps);
+  ASSERT_TRUE(probe.WaitForText("ready")) << probe.Screen();
+  // The game's mode is in force while it runs.
+  EXPECT_FALSE(pty::SameSettings(probe.Settings(), probe.InitialSettings()));
+  if (end.act == Act::kType) {
+    probe.Send(end.typed);
+  } else {
+    probe.Signal(end.signal);
+  }
+  ASSERT_TRUE(probe.WaitForExit()) << probe.Screen();
+  EXPECT_EQ(pty::Describe(probe.Status()), end.status);
+  EXPECT_TRUE(pty::SameSettings(probe.Settings(), probe.InitialSettings()))
+      << "after: " << pty::DescribeSettings(probe.Settings())
+      << "\nbefore: " << pty::DescribeSettings(probe.InitialSettings());
+  // The main screen is back: nothing the probe wrote is left on it.
+  EXPECT_EQ(probe.Row(1), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, ConsoleEnd, ::testing::ValuesIn(kEndCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ConsoleEnd, ModeIsTheGamesForTheWholeRun) {
+  Probe probe({"text=ready", "pause=3000"});
+  ASSERT_TRUE(probe.WaitForText("ready")) << probe.Screen();
+  const termios mode = probe.Settings();
+  EXPECT_EQ(mode.c_lflag & (ICANON | ECHO | IEXTEN), 0u) << pty::DescribeSettings(mode);
+  EXPECT_NE(mode.c_lflag & ISIG, 0u) << pty::DescribeSettings(mode);
+  EXPECT_EQ(mode.c_iflag & (IXON | ICRNL), 0u) << pty::DescribeSettings(mode);
+  EXPECT_NE(mode.c_oflag & ONLCR, 0u) << pty::DescribeSettings(mode);
+  EXPECT_EQ(mode.c_cc[VMIN], 1);
+  EXPECT_EQ(mode.c_cc[VTIME], 0);
+}
+
+struct InputEndCase {
+  const char* name;
+  std::vector<std::string> steps;
+  std::string typed;  // before the end of input
+  std::string shown;  // in the transcript before the end
+};
+
+void PrintTo(const InputEndCase& value, std::ostream* out) {
+  *out << value.name;
+}
+
+const InputEndCase kInputEndCases[] = {
+    {"AtAKeyRead", {"key", "key"}, "a", "[97]"},
+    {"AtALineRead", {"line", "line"}, "first\n", "<first>"},
+    {"InAPartLine", {"line", "text=never"}, "unfinished", ""},
+    {"AtANumberRead", {"number=4", "number=4"}, "12\n", "#12"},
+    {"AfterAnUnfinishedSequence", {"key", "key"}, "\x1b[1;", ""},
+};
+
+class ConsoleInputEnd : public ::testing::TestWithParam<InputEndCase> {};
+
+TEST_P(ConsoleInputEnd, EndsTheRunAtOnceWithStatus0) {
+  Probe probe(GetParam().steps, pty::InputKind::kPipe);
+  probe.Send(GetParam().typed);
+  probe.CloseInput();
+  ASSERT_TRUE(probe.WaitForExit()) << probe.Screen();
+  EXPECT_EQ(pty::Describe(probe.Status()), "exit status 0");
+  EXPECT_NE(probe.Output().find(GetParam().shown), std::string::npos) << probe.Output();
+  EXPECT_EQ(probe.Output().find("never"), std::string::npos) << probe.Output();
+  EXPECT_TRUE(pty::SameSettings(probe.Settings(), probe.InitialSettings()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Reads, ConsoleInputEnd, ::testing::ValuesIn(kInputEndCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ConsoleInputEnd, NoInputAtAllEndsTheRun) {
+  Probe probe({"text=ready", "key"}, pty::InputKind::kPipe);
+  probe.CloseInput();
+  ASSERT_TRUE(probe.WaitForExit()) << probe.Screen();
+  EXPECT_EQ(pty::Describe(probe.Status()), "exit status 0");
+}
+
+TEST(ConsoleInputEnd, HungUpTerminalEndsTheRunWhenSighupIsIgnored) {
+  pty::SessionOptions options = ProbeOptions({"text=ready", "key"});
+  options.ignoredSignals = {SIGHUP};  // as under nohup: the read error ends the run
+  Probe probe(options);
+  ASSERT_TRUE(probe.WaitForText("ready")) << probe.Screen();
+  probe.HangUp();
+  ASSERT_TRUE(probe.WaitForExit()) << "still running after the hang-up";
+  EXPECT_EQ(pty::Describe(probe.Status()), "exit status 0");
+}
+
+TEST(ConsoleInputEnd, HungUpTerminalEndsTheRunBySighup) {
+  Probe probe({"text=ready", "line"});
+  ASSERT_TRUE(probe.WaitForText("ready")) << probe.Screen();
+  probe.HangUp();
+  ASSERT_TRUE(probe.WaitForExit()) << "still running after the hang-up";
+  EXPECT_EQ(pty::Describe(probe.Status()), "killed by signal 1 (Hangup)");
+}
+
+}  // namespace
