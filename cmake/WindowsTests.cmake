@@ -1,0 +1,14 @@
+# The tests of a Windows cross build, included from tests/CMakeLists.txt: GoogleTest built
+# from source, and checks of the game executable itself. CTest runs the Windows programs
+# under CMAKE_CROSSCOMPILING_EMULATOR (a private wine, see the toolchain file).
+include(${CMAKE_CURRENT_LIST_DIR}/GoogleTestFromSource.cmake)
+
+# The game must run alone: it may import only DLLs that come with Windows.
+add_test(NAME tumblebet_imports_only_system_dlls
+         COMMAND ${PROJECT_SOURCE_DIR}/scripts/windows/check-imports.sh ${CMAKE_OBJDUMP}
+                 $<TARGET_FILE:tumblebet>)
+
+# Without a console the first key read fails for good: the run must end, not spin.
+add_test(NAME tumblebet_without_a_console_ends_cleanly
+         COMMAND ${PROJECT_SOURCE_DIR}/scripts/windows/no-console-test.sh
+                 ${CMAKE_BINARY_DIR}/wine $<TARGET_FILE:tumblebet>)
