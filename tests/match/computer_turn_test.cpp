@@ -17,14 +17,11 @@ class ComputerTurnTest : public MatchScenario {
   // ends by itself when its continuation rule says so, otherwise the player quits at the
   // next roll request, after the computer has drawn its next wager.
   Strings PlayFirstRoll(bool turnEnds) {
-    if (turnEnds) {
-      Play([&] { PlayComputerTurn(match, wager); });
-      return CurrentScreen();
-    }
-    ExpectDrawnBet(7);
-    QuitAtRollRequest();
-    PlayToEnd([&] { PlayComputerTurn(match, wager); });
-    return ScreenAtQuit();
+    return PlayThroughFirstRoll([&] { PlayComputerTurn(match, wager); }, turnEnds,
+                                [] {
+                                  ExpectDrawnBet(7);
+                                  QuitAtRollRequest();
+                                });
   }
 };
 

@@ -2,6 +2,7 @@
 // a scenario, and views of the journal.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,13 +16,6 @@ namespace match_test {
 using screens_test::Steps;
 using screens_test::Strings;
 using screens_test::Trimmed;
-
-// A run in its first game: Ann and the computer on 500 points, a target of 1000.
-class MatchScenario : public ScenarioTest {
- protected:
-  MatchState match{"Ann", 500, 500, 1000, 0, 0, 0};
-  Wager wager;
-};
 
 // The two dice of a roll: two draws modulo 6, the first die first.
 inline void ExpectDice(int die1, int die2) {
@@ -162,5 +156,26 @@ inline Strings Then(Strings steps, const Strings& more) {
   steps.insert(steps.end(), more.begin(), more.end());
   return steps;
 }
+
+// A run in its first game: Ann and the computer on 500 points, a target of 1000.
+class MatchScenario : public ScenarioTest {
+ protected:
+  // Plays `turn` through its first roll and gives the screen as that roll left it: with
+  // `turnEnds` the turn ends by itself after the roll, otherwise `quit` scripts the player's
+  // quit at the turn's next prompt.
+  Strings PlayThroughFirstRoll(const std::function<void()>& turn, bool turnEnds,
+                               const std::function<void()>& quit) {
+    if (turnEnds) {
+      Play(turn);
+      return CurrentScreen();
+    }
+    quit();
+    PlayToEnd(turn);
+    return ScreenAtQuit();
+  }
+
+  MatchState match{"Ann", 500, 500, 1000, 0, 0, 0};
+  Wager wager;
+};
 
 }  // namespace match_test

@@ -16,13 +16,7 @@ class PlayerTurnTest : public MatchScenario {
   // ends by itself when the player has no points left, otherwise the player quits at the
   // next bet prompt.
   Strings PlayFirstRoll(bool turnEnds) {
-    if (turnEnds) {
-      Play([&] { PlayPlayerTurn(match, wager); });
-      return CurrentScreen();
-    }
-    QuitAtBetPrompt();
-    PlayToEnd([&] { PlayPlayerTurn(match, wager); });
-    return ScreenAtQuit();
+    return PlayThroughFirstRoll([&] { PlayPlayerTurn(match, wager); }, turnEnds, QuitAtBetPrompt);
   }
 };
 
@@ -79,6 +73,44 @@ struct SettlementCase {
   std::string wagerLine;
   std::int32_t pointsAfter;
   std::string summary;
+};
+
+class PlayerSettlementTest : public PlayerTurnTest {
+ protected:
+  // Plays the first roll of `c`, rolling an extra die with `dieKey`, then checks what the roll
+  // showed, played and paused for, and the points it left on both sides.
+  void ExpectFirstRoll(const SettlementCase& c, int dieKey) {
+    scripted::Reset();
+    scripted::ResetDraws();
+    match.playerPoints = c.playerPoints;
+    match.computerPoints = 500;
+    TypeBet(c.betNumber, c.stake);
+    ExpectDice(c.die1, c.die2);
+    ExpectEvent(c.event);
+    if (c.taunt >= 0) {
+      ExpectTaunt(c.taunt);
+    }
+    if (c.eventDie > 0) {
+      ExpectEventDie(c.eventDie);
+      scripted::Key(dieKey);
+    }
+    const Strings screen = PlayFirstRoll(false);
+    EXPECT_EQ(Rows(screen, 1, 3), c.outcomeRows) << c.what;
+    EXPECT_EQ(Trimmed(screen, 5), c.wagerLine) << c.what;
+    EXPECT_EQ(Trimmed(screen, 6), "You rolled " + std::to_string(c.die1) + " and " +
+                                      std::to_string(c.die2) + " totaling " +
+                                      std::to_string(c.die1 + c.die2))
+        << c.what;
+    EXPECT_EQ(Trimmed(screen, 23), c.summary) << c.what;
+    EXPECT_EQ(match.playerPoints, c.pointsAfter) << c.what;
+    EXPECT_EQ(match.computerPoints, c.event == Event::kTurnover ? 500 + 50 * c.eventDie : 500)
+        << c.what;
+    EXPECT_EQ(scripted::Cues(), Then(c.cues, {"quit.wav", "exit.wav"})) << c.what;
+    std::vector<int> pauses = {500, 500, 500};
+    pauses.insert(pauses.end(), c.pauses.begin(), c.pauses.end());
+    pauses.insert(pauses.end(), {500, 500, 3000});
+    EXPECT_EQ(scripted::Pauses(), pauses) << c.what;
+  }
 };
 
 const SettlementCase kSettlements[] = {
@@ -267,38 +299,9 @@ const SettlementCase kSettlements[] = {
      "You lost 310 and now have 390 points"},
 };
 
-TEST_F(PlayerTurnTest, EachSettlementWithItsTextsCuesAndPauses) {
+TEST_F(PlayerSettlementTest, EachSettlementWithItsTextsCuesAndPauses) {
   for (const SettlementCase& c : kSettlements) {
-    scripted::Reset();
-    scripted::ResetDraws();
-    match.playerPoints = c.playerPoints;
-    match.computerPoints = 500;
-    TypeBet(c.betNumber, c.stake);
-    ExpectDice(c.die1, c.die2);
-    ExpectEvent(c.event);
-    if (c.taunt >= 0) {
-      ExpectTaunt(c.taunt);
-    }
-    if (c.eventDie > 0) {
-      ExpectEventDie(c.eventDie);
-      scripted::Key(kEnterKey);
-    }
-    const Strings screen = PlayFirstRoll(false);
-    EXPECT_EQ(Rows(screen, 1, 3), c.outcomeRows) << c.what;
-    EXPECT_EQ(Trimmed(screen, 5), c.wagerLine) << c.what;
-    EXPECT_EQ(Trimmed(screen, 6), "You rolled " + std::to_string(c.die1) + " and " +
-                                      std::to_string(c.die2) + " totaling " +
-                                      std::to_string(c.die1 + c.die2))
-        << c.what;
-    EXPECT_EQ(Trimmed(screen, 23), c.summary) << c.what;
-    EXPECT_EQ(match.playerPoints, c.pointsAfter) << c.what;
-    EXPECT_EQ(match.computerPoints, c.event == Event::kTurnover ? 500 + 50 * c.eventDie : 500)
-        << c.what;
-    EXPECT_EQ(scripted::Cues(), Then(c.cues, {"quit.wav", "exit.wav"})) << c.what;
-    std::vector<int> pauses = {500, 500, 500};
-    pauses.insert(pauses.end(), c.pauses.begin(), c.pauses.end());
-    pauses.insert(pauses.end(), {500, 500, 3000});
-    EXPECT_EQ(scripted::Pauses(), pauses) << c.what;
+    ExpectFirstRoll(c, kEnterKey);
   }
 }
 
@@ -386,31 +389,9 @@ const SettlementCase kFixedTotals[] = {
      "You won 190 and now have 260 points"},
 };
 
-TEST_F(PlayerTurnTest, BoxcarsAndSnakeEyesOnRowTwo) {
+TEST_F(PlayerSettlementTest, BoxcarsAndSnakeEyesOnRowTwo) {
   for (const SettlementCase& c : kFixedTotals) {
-    scripted::Reset();
-    scripted::ResetDraws();
-    match.playerPoints = c.playerPoints;
-    TypeBet(c.betNumber, c.stake);
-    ExpectDice(c.die1, c.die2);
-    ExpectEvent(c.event);
-    if (c.taunt >= 0) {
-      ExpectTaunt(c.taunt);
-    }
-    if (c.eventDie > 0) {
-      ExpectEventDie(c.eventDie);
-      scripted::Key(kSpaceKey);
-    }
-    const Strings screen = PlayFirstRoll(false);
-    EXPECT_EQ(Rows(screen, 1, 3), c.outcomeRows) << c.what;
-    EXPECT_EQ(Trimmed(screen, 5), c.wagerLine) << c.what;
-    EXPECT_EQ(Trimmed(screen, 23), c.summary) << c.what;
-    EXPECT_EQ(match.playerPoints, c.pointsAfter) << c.what;
-    EXPECT_EQ(scripted::Cues(), Then(c.cues, {"quit.wav", "exit.wav"})) << c.what;
-    std::vector<int> pauses = {500, 500, 500};
-    pauses.insert(pauses.end(), c.pauses.begin(), c.pauses.end());
-    pauses.insert(pauses.end(), {500, 500, 3000});
-    EXPECT_EQ(scripted::Pauses(), pauses) << c.what;
+    ExpectFirstRoll(c, kSpaceKey);
   }
 }
 
