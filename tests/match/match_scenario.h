@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "console/console.h"
+#include "match/computer_turn.h"
 #include "match/match_state.h"
+#include "match/player_turn.h"
 #include "screens/screen_test_support.h"
 #include "support/scenario.h"
 
@@ -172,6 +174,23 @@ class MatchScenario : public ScenarioTest {
     quit();
     PlayToEnd(turn);
     return ScreenAtQuit();
+  }
+
+  // The player's turn through its first roll: it ends by itself when the player has no points
+  // left, otherwise the player quits at the next bet prompt.
+  Strings PlayPlayersFirstRoll(bool turnEnds) {
+    return PlayThroughFirstRoll([&] { PlayPlayerTurn(match, wager); }, turnEnds, QuitAtBetPrompt);
+  }
+
+  // The computer's turn through its first roll: it ends by itself when its continuation rule
+  // says so, otherwise the player quits at the next roll request, after the computer has
+  // drawn a bet on 7 for it.
+  Strings PlayComputersFirstRoll(bool turnEnds) {
+    return PlayThroughFirstRoll([&] { PlayComputerTurn(match, wager); }, turnEnds,
+                                [] {
+                                  ExpectDrawnBet(7);
+                                  QuitAtRollRequest();
+                                });
   }
 
   MatchState match{"Ann", 500, 500, 1000, 0, 0, 0};
