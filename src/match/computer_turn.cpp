@@ -23,16 +23,16 @@ constexpr SideTexts kComputerTexts = {
     ShowLament,
     {", I lost ", " points on my  bet"},
     "What luck, I   win  twice my bet due to  a hot roll",
-    true,
+    true,  // a lament opens a bet lost with a thunder roll too
     {", I  lose twice my ", " points on a thunder roll"},
     "Alright, yeah yeah hehehehehehehe, I  got boxcars for 200 points!",
-    200,
+    200,  // before the snake-eyes text
     "No way, oh man,   I  got snake eyes  and lose  one hundred points!",
     "No way, oh man,   I  got snake eyes  and lose  all of my  points!",
     {"My bonus die rolled ", " for ", " points"},
     {"My turnover  die rolled ", " for a turnover to you of ", " points"},
     {"I won ", " and now have ", " points"},
-    nullptr,
+    nullptr,  // no word of the target
     {"I lost ", " and now have ", " points"},
     {"I broke even on this roll and still have ", " points"},
 };
@@ -54,13 +54,17 @@ void RequestRoll(const MatchState& match) {
   }
 }
 
-void PlayComputerRoll(MatchState& match, Wager& wager, TurnState& turn) {
+// Chooses the roll's wager, announces it on row 21 and waits for the player to roll.
+void AnnounceWager(const MatchState& match, Wager& wager) {
   PrepareRow(21);
   Pause(500);
   wager = ChooseWagerForRoll(match);
   WriteWager(kComputerTexts.betOpening, wager);
   RequestRoll(match);
+}
 
+void PlayComputerRoll(MatchState& match, Wager& wager, TurnState& turn) {
+  AnnounceWager(match, wager);
   PlayRollingCues();
   RollOutcome roll = RollDice();
   // The roll is counted in the bookkeeping below, so the roll in hand is rollIndex + 1.

@@ -22,10 +22,10 @@ constexpr SideTexts kPlayerTexts = {
     ShowTaunt,
     {", you lost your bet of ", ""},
     "How fortunate, you  won twice your bet on a hot roll",
-    false,
+    false,  // no taunt on a bet lost with a thunder roll
     {"How nasty, you lost  double your ", " point bet  on a thunder roll"},
     "Lucky roll, you got boxcars for 200 points!",
-    0,
+    0,  // no pause before the snake-eyes text
     "Oh no,  you got snake eyes  and lose  one hundred points!",
     "Oh no,  you got snake eyes  and lose  all  of your points!",
     {"Your bonus die rolled ", " for ", " points"},
