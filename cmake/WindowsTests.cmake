@@ -12,3 +12,6 @@ add_test(NAME tumblebet_imports_only_system_dlls
 add_test(NAME tumblebet_without_a_console_ends_cleanly
          COMMAND ${PROJECT_SOURCE_DIR}/scripts/windows/no-console-test.sh
                  ${CMAKE_BINARY_DIR}/wine $<TARGET_FILE:tumblebet>)
+
+# The Windows console's own paths with redirected input and output.
+add_subdirectory(${PROJECT_SOURCE_DIR}/tests/windows ${CMAKE_BINARY_DIR}/tests/windows)

@@ -5,7 +5,7 @@
 #   no-console-test.sh <wine folder> <tumblebet.exe>
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-output=$(TUMBLEBET_WINE_TIMEOUT=30 "$here/wine-run.sh" "$1" "$2")
+output=$(TUMBLEBET_WINE_TIMEOUT=30 "$here/wine-run.sh" "$1" "$2" </dev/null)
 status=$?
 if ((status != 0)); then
   echo "the game ended with status $status; it wrote: $output" >&2
