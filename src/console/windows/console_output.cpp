@@ -29,6 +29,17 @@ DWORD gSavedOutputMode = 0;
 WORD gSavedAttributes = FOREGROUND_RED | FOREGROUND_GREEN | FOREGROUND_BLUE;
 std::streambuf* gSavedCoutBuffer = nullptr;
 
+// Hands `write` the units still to go until all have gone or it fails.
+template <typename Unit, typename Write>
+void WriteAll(const Unit* next, std::size_t count, Write write) {
+  DWORD left = static_cast<DWORD>(count);
+  DWORD written = 0;
+  while (left > 0 && write(next, left, &written) && written > 0) {
+    next += written;
+    left -= written;
+  }
+}
+
 // Text goes to a console as UTF-16, so it shows right whatever the console's code page;
 // to a file or pipe as the UTF-8 bytes themselves.
 void WriteToOutput(const std::string& text) {
@@ -37,21 +48,13 @@ void WriteToOutput(const std::string& text) {
   }
   if (gOutputIsConsole) {
     const std::wstring wide = WideFromCodePage(text, CP_UTF8);
-    const wchar_t* next = wide.data();
-    DWORD left = static_cast<DWORD>(wide.size());
-    DWORD written = 0;
-    while (left > 0 && WriteConsoleW(gOutput, next, left, &written, nullptr) && written > 0) {
-      next += written;
-      left -= written;
-    }
-    return;
-  }
-  const char* next = text.data();
-  DWORD left = static_cast<DWORD>(text.size());
-  DWORD written = 0;
-  while (left > 0 && WriteFile(gOutput, next, left, &written, nullptr) && written > 0) {
-    next += written;
-    left -= written;
+    WriteAll(wide.data(), wide.size(), [](const wchar_t* units, DWORD count, DWORD* written) {
+      return WriteConsoleW(gOutput, units, count, written, nullptr) != 0;
+    });
+  } else {
+    WriteAll(text.data(), text.size(), [](const char* bytes, DWORD count, DWORD* written) {
+      return WriteFile(gOutput, bytes, count, written, nullptr) != 0;
+    });
   }
 }
 
