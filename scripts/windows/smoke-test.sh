@@ -136,7 +136,7 @@ play_roll() {
   ((SECONDS < deadline)) || fail "the roll did not end within $wait_seconds s"
   expect_row "$wager_row" "You bet 10 on $bet_text"
   expect_row_like $((wager_row + 1)) "^You rolled [1-6] and [1-6] totaling ([2-9]|1[0-2])$"
-  expect_row_like 23 "^You (won [0-9]+|lost [0-9]+) and now have [0-9]+ points$|^You broke even on this roll and still have [0-9]+ points$"
+  expect_row_like 23 "^You won [0-9]+ and now have [0-9]+ points(, reaching the target number)?$|^You lost [0-9]+ and now have [0-9]+ points$|^You broke even on this roll and still have [0-9]+ points$"
 }
 
 echo "smoke test: two rolls"
