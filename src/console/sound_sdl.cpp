@@ -1,5 +1,27 @@
-// Cue playback on POSIX systems. Not written yet: every cue is skipped at once, as a cue
-// file that cannot be played would be.
-#include "console/console.h"
+// PlayCue on POSIX systems: the cue file is read and checked here, then played through SDL2
+// (sound_device_sdl.cpp). A cue that cannot be read returns at once; one that can be read
+// but has no device to play on is waited out for its length, so the game keeps its pace.
+#include <chrono>
+#include <thread>
 
-void PlayCue(const char*) {}
+#include "console/console.h"
+#include "console/sound_device.h"
+#include "console/sound_file.h"
+#include "console/wav_file.h"
+
+void PlayCue(const char* file) {
+  const auto start = std::chrono::steady_clock::now();
+  const auto bytes = ReadCueFile(CuePath(file));
+  if (!bytes) {
+    return;
+  }
+  const auto sound = ParseWav(bytes->data(), bytes->size());
+  if (!sound || sound->frameCount == 0) {
+    return;
+  }
+  const auto first = bytes->begin() + static_cast<std::ptrdiff_t>(sound->dataOffset);
+  const auto count = static_cast<std::ptrdiff_t>(sound->frameCount) * sound->bytesPerFrame;
+  if (!PlayOnDevice(*sound, std::vector<std::uint8_t>(first, first + count), start)) {
+    std::this_thread::sleep_until(start + DurationOf(*sound));
+  }
+}
