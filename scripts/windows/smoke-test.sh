@@ -14,16 +14,19 @@ build=$(cd "$1" && pwd)
 # shellcheck source=wine-env.sh
 source "$here/wine-env.sh" "$2"
 
-socket=tumblebet-smoke-$$
+# A private tmux server, its socket in a short path of its own (sockets have a length limit).
+socket_dir=$(mktemp -d "${TMPDIR:-/tmp}/tumblebet-smoke.XXXXXX")
+socket=$socket_dir/tmux
 status_file=$tumblebet_wine_dir/smoke-status
 stderr_log=$tumblebet_wine_logs/smoke-stderr.log
 wait_seconds=${TUMBLEBET_SMOKE_WAIT:-30}
 rm -f "$status_file" "$stderr_log"
 
-tmux_() { tmux -L "$socket" -f /dev/null "$@"; }
+tmux_() { tmux -S "$socket" -f /dev/null "$@"; }
 
 finish() {
   tmux_ kill-server 2>/dev/null || true
+  rm -rf "$socket_dir"
   wineserver -k 2>/dev/null || true
   timeout 30 wineserver -w 2>/dev/null || true
 }
