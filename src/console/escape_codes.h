@@ -2,8 +2,11 @@
 // text, carriage returns and line feeds:
 //
 //   CSI ? 1049 h       enter the alternate screen (at the start, and on resuming)
-//   CSI ? 1049 l       leave the alternate screen (at every exit, and on suspending)
-//   CSI ? 25 h         show the cursor (at every exit, whatever hid it meanwhile)
+//   CSI 1 ; 25 r       scroll rows 1 to 25 only (with the above), so a taller terminal
+//                      scrolls exactly as the 25-row screen copy does
+//   CSI r              scroll the whole terminal again (at every exit, and on suspending)
+//   CSI ? 1049 l       leave the alternate screen (the same)
+//   CSI ? 25 h         show the cursor (the same, whatever hid it meanwhile)
 //   CSI H CSI 2 J      clear: cursor to the top left, erase the whole screen
 //   CSI row ; col H    place the cursor (1-based)
 //
@@ -13,7 +16,12 @@
 #include <cstddef>
 #include <string>
 
+#include "console/console.h"
+
 inline constexpr char kEnterAlternateScreen[] = "\x1b[?1049h";
+inline constexpr char kScrollGameRows[] = "\x1b[1;25r";
+static_assert(kScreenRows == 25, "kScrollGameRows names the last row of the screen");
+inline constexpr char kScrollAllRows[] = "\x1b[r";
 inline constexpr char kLeaveAlternateScreen[] = "\x1b[?1049l";
 inline constexpr char kShowCursor[] = "\x1b[?25h";
 inline constexpr char kClearScreen[] = "\x1b[H\x1b[2J";

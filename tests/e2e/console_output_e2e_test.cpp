@@ -56,6 +56,18 @@ TEST_P(ConsoleWidth, LineEndAfterAFullRowMovesOneRowOnly) {
 INSTANTIATE_TEST_SUITE_P(Columns, ConsoleWidth, ::testing::Values(80, 100),
                          [](const auto& info) { return std::to_string(info.param) + "Columns"; });
 
+TEST(ConsoleOutput, ATallerTerminalScrollsOnlyTheGamesRows) {
+  pty::SessionOptions options =
+      ProbeOptions({"text=top", "move=1,25", "text=bottom", "newline", "text=next", "key"});
+  options.rows = 30;
+  Probe probe(options);
+  ASSERT_TRUE(probe.WaitForText("next")) << probe.Screen();
+  EXPECT_EQ(probe.Row(1), "");
+  EXPECT_EQ(probe.Row(24), "bottom");
+  EXPECT_EQ(probe.Row(25), "next");
+  EXPECT_EQ(probe.Row(26), "");
+}
+
 TEST(ConsoleOutput, ClearScreenBlanksEverythingAndGoesHome) {
   Probe probe({"move=10,10", "text=old", "clear", "text=new", "key"});
   ASSERT_TRUE(probe.WaitForRow(1, "new")) << probe.Screen();

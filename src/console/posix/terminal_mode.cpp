@@ -73,6 +73,7 @@ void SetSignalKeysAsKeys(bool asKeys) {
 void RestoreTerminal() {
   if (gAlternateScreen) {
     gAlternateScreen = 0;
+    WriteConstant(kScrollAllRows);
     WriteConstant(kLeaveAlternateScreen);
     WriteConstant(kShowCursor);
   }
@@ -93,6 +94,7 @@ void ResumeTerminal() {
   if (gOutputIsTerminal) {
     gAlternateScreen = 1;
     WriteConstant(kEnterAlternateScreen);
+    WriteConstant(kScrollGameRows);
   }
 }
 
