@@ -1,0 +1,28 @@
+// The cue files of the PlayCue tests: sound ones, ones damaged in the ways files get damaged,
+// and ones that are no cue at all; with what each must do.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "sound/temp_cue_folder.h"
+
+struct CueCase {
+  const char* name;
+  enum class Kind { kFile, kMissing, kFolder } kind;
+  std::string bytes;  // the file's content, for kFile
+  // What the call must do: play `playedBytes` (the samples present, in the file's own
+  // format, at `rate`) and hold the game for their length, or, when they are empty, return
+  // at once.
+  std::string playedBytes;
+  int rate;
+  int bytesPerFrame;
+  char silence;  // the byte of silence in that format
+
+  double Seconds() const { return static_cast<double>(playedBytes.size()) / bytesPerFrame / rate; }
+};
+
+std::vector<CueCase> CueCases();
+
+// Puts the case's cue into data/<file> of `folder`.
+void Install(const CueCase& c, const TempCueFolder& folder, const std::string& file);

@@ -1,0 +1,125 @@
+// tumblebet_cue_probe: the game's PlayCue in a small program of its own, for the tests that
+// need a fresh process (the audio library is started once a process) or a real sound server.
+//
+//   cue_probe fixture <file.wav> <seconds>   writes a signature cue: no sample is 0
+//   cue_probe play [--timings] [--sigint-report] <cue> [times]
+//                                            plays data/<cue>, writing "playing" before and
+//                                            "played" after; --timings adds how long each call
+//                                            took beyond the cue's length; --sigint-report
+//                                            handles SIGINT as the console does (then ends by
+//                                            it), saying which thread took it
+//   cue_probe find <recording.raw> <file.wav> counts the cue's samples found whole in a
+//                                            recording of signed 16-bit samples
+#include <signal.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "console/console.h"
+#include "console/cues.h"
+#include "console/wav_file.h"
+#include "sound/recording_search.h"
+#include "sound/wav_fixtures.h"
+
+namespace {
+
+void Say(const char* text) {
+  const std::size_t length = std::strlen(text);
+  if (write(STDOUT_FILENO, text, length) != static_cast<ssize_t>(length)) {
+    std::_Exit(3);
+  }
+}
+
+void ReportSigint(int signal) {
+  const bool gameThread = syscall(SYS_gettid) == getpid();
+  Say(gameThread ? "interrupted on the game's thread\n" : "interrupted on another thread\n");
+  struct sigaction fallback {};
+  fallback.sa_handler = SIG_DFL;
+  sigaction(signal, &fallback, nullptr);
+  raise(signal);
+}
+
+int WriteFixture(const char* path, const char* seconds) {
+  const auto frames = static_cast<std::size_t>(std::atof(seconds) * fixtures::kRate);
+  fixtures::WriteWhole(path, fixtures::MonoWav(fixtures::Signature(frames, 0xC0FFEEu)));
+  return 0;
+}
+
+int Play(int argc, char** argv) {
+  bool timings = false;
+  int at = 2;
+  for (; at < argc && argv[at][0] == '-'; ++at) {
+    if (std::strcmp(argv[at], "--timings") == 0) {
+      timings = true;
+    } else if (std::strcmp(argv[at], "--sigint-report") == 0) {
+      struct sigaction report {};
+      report.sa_handler = ReportSigint;
+      sigemptyset(&report.sa_mask);
+      report.sa_flags = SA_RESETHAND;
+      sigaction(SIGINT, &report, nullptr);
+    }
+  }
+  if (at >= argc) {
+    return 2;
+  }
+  const char* cue = argv[at];
+  const int times = at + 1 < argc ? std::atoi(argv[at + 1]) : 1;
+  const std::string bytes = fixtures::ReadWhole(std::string(kCueFolder) + "/" + cue);
+  const auto sound = ParseWav(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+  const auto length = sound ? DurationOf(*sound) : std::chrono::nanoseconds(0);
+  Say("playing\n");
+  std::string report;
+  for (int time = 0; time < times; ++time) {
+    const auto start = std::chrono::steady_clock::now();
+    PlayCue(cue);
+    const auto took = std::chrono::steady_clock::now() - start;
+    const double overshoot = std::chrono::duration<double, std::milli>(took - length).count();
+    report += "overshoot " + std::to_string(overshoot) + " ms\n";
+  }
+  Say("played\n");
+  if (timings) {
+    Say(report.c_str());
+  }
+  return 0;
+}
+
+int Find(const char* recordingPath, const char* cuePath) {
+  const auto recording = fixtures::SamplesOf(fixtures::ReadWhole(recordingPath), 0);
+  const std::string cueBytes = fixtures::ReadWhole(cuePath);
+  const auto sound =
+      ParseWav(reinterpret_cast<const std::uint8_t*>(cueBytes.data()), cueBytes.size());
+  if (!sound || sound->format != WavSampleFormat::kSigned16 || sound->channels != 1) {
+    std::fprintf(stderr, "%s is no mono 16-bit cue\n", cuePath);
+    return 2;
+  }
+  auto cue = fixtures::SamplesOf(cueBytes, sound->dataOffset);
+  cue.resize(sound->frameCount);
+  const RecordingSearch found = SearchRecording(recording, cue);
+  std::printf("whole %zu\n", found.whole);
+  for (const std::string& note : found.notes) {
+    std::printf("%s\n", note.c_str());
+  }
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::string command = argc > 1 ? argv[1] : "";
+  if (command == "fixture" && argc == 4) {
+    return WriteFixture(argv[2], argv[3]);
+  }
+  if (command == "play") {
+    return Play(argc, argv);
+  }
+  if (command == "find" && argc == 4) {
+    return Find(argv[2], argv[3]);
+  }
+  std::fprintf(stderr, "usage: cue_probe fixture|play|find ...\n");
+  return 2;
+}
