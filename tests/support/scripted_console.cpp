@@ -84,8 +84,9 @@ Input NextInput(InputKind wanted) {
 }  // namespace
 
 void Reset() {
-  static ScreenBuffer buffer;
-  std::cout.rdbuf(&buffer);
+  // Never destroyed: std::cout is flushed after static objects are gone, at the very end.
+  static ScreenBuffer* buffer = new ScreenBuffer();
+  std::cout.rdbuf(buffer);
   ScriptedConsole& console = Console();
   console.screen.scrolls = 0;
   ClearModel(console.screen);
