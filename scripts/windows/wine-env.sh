@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by the Windows build's scripts: a private wine kept in one folder (the argument),
 # so it never touches the user's own wine prefix or home.
 #   <folder>/prefix   the wine prefix, created once by tumblebet_wine_prefix

@@ -4,7 +4,7 @@
 # A fresh prefix takes several seconds and about 700 MB; the tests then reuse it.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-# shellcheck source=wine-env.sh
+# shellcheck source-path=SCRIPTDIR source=wine-env.sh
 source "$here/wine-env.sh" "$1"
 if ! tumblebet_wine_prefix "${2:-300}"; then
   echo "could not create the wine prefix in $WINEPREFIX; wine said:" >&2

@@ -8,11 +8,11 @@
 # process of the private prefix, so nothing is left behind.
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-# shellcheck source=wine-env.sh
+# shellcheck source-path=SCRIPTDIR source=wine-env.sh
 source "$here/wine-env.sh" "$1"
 shift
 
-if ! tumblebet_wine_prefix; then
+if ! tumblebet_wine_prefix 300; then
   echo "wine-run: could not create the wine prefix; see $tumblebet_wine_logs/wineboot.log" >&2
   exit 1
 fi

@@ -3,7 +3,7 @@
 #   wine-stop.sh <wine folder>
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-# shellcheck source=wine-env.sh
+# shellcheck source-path=SCRIPTDIR source=wine-env.sh
 source "$here/wine-env.sh" "$1"
 [[ -d $WINEPREFIX ]] || exit 0
 wineserver -k 2>/dev/null

@@ -12,6 +12,7 @@ scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
 # check <name> <input, printf format> <expected output, printf format> <steps...>
+# shellcheck disable=SC2059  # the input and the output are printf formats on purpose
 check() {
   local name=$1 input=$2 expected=$3 actual status
   shift 3
