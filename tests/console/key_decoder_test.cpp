@@ -12,16 +12,21 @@ namespace {
 
 // The codes ReadKey hands out for `bytes` arriving together, the queue decided as timed out
 // once nothing more can come.
+// Appends the codes ReadKey gives for `key`: none, one, or a prefix and a code.
+void AppendCodes(const DecodedKey& key, std::vector<int>& codes) {
+  if (key.kind == KeyKind::kExtended) {
+    codes.push_back(key.prefix);
+  }
+  if (key.kind == KeyKind::kExtended || key.kind == KeyKind::kCode) {
+    codes.push_back(key.code);
+  }
+}
+
 std::vector<int> CodesOf(std::string bytes) {
   std::vector<int> codes;
   while (!bytes.empty()) {
     const DecodedKey key = DecodeKey(bytes, true);
-    if (key.kind == KeyKind::kExtended) {
-      codes.push_back(key.prefix);
-    }
-    if (key.kind == KeyKind::kExtended || key.kind == KeyKind::kCode) {
-      codes.push_back(key.code);
-    }
+    AppendCodes(key, codes);
     if (key.length == 0) {
       ADD_FAILURE() << "no progress on a timed-out queue";
       break;
@@ -42,12 +47,7 @@ std::vector<int> CodesOfSlowArrival(const std::string& bytes) {
       if (key.kind == KeyKind::kWaiting) {
         return;
       }
-      if (key.kind == KeyKind::kExtended) {
-        codes.push_back(key.prefix);
-      }
-      if (key.kind == KeyKind::kExtended || key.kind == KeyKind::kCode) {
-        codes.push_back(key.code);
-      }
+      AppendCodes(key, codes);
       queue.erase(0, key.length);
     }
   };

@@ -4,10 +4,10 @@
 #include <deque>
 #include <iostream>
 #include <sstream>
-#include <streambuf>
 
 #include "console/console.h"
 #include "console/line_editor.h"
+#include "console/piece_buffer.h"
 #include "console/screen_model.h"
 
 namespace scripted {
@@ -28,20 +28,12 @@ ScriptedConsole& Console() {
 }
 
 // Every character written to std::cout lands on the in-memory screen at once.
-class ScreenBuffer : public std::streambuf {
+class ScreenBuffer : public PieceBuffer {
  protected:
-  int_type overflow(int_type c) override {
-    if (c != traits_type::eof()) {
-      const char byte = traits_type::to_char_type(c);
-      xsputn(&byte, 1);
-    }
-    return traits_type::not_eof(c);
-  }
-  std::streamsize xsputn(const char* bytes, std::streamsize count) override {
+  void WritePiece(std::string_view piece) override {
     std::string ignored;
     ScriptedConsole& console = Console();
-    WriteText(console.screen, console.decoder, std::string_view(bytes, count), ignored);
-    return count;
+    WriteText(console.screen, console.decoder, piece, ignored);
   }
 };
 
@@ -59,7 +51,9 @@ void Record(Event::Kind kind, int value, std::string text = {},
   console.journal.push_back(Event{kind, console.now, value, std::move(text), std::move(screen)});
 }
 
-const char* KindName(InputKind kind) { return kind == InputKind::kKey ? "a key" : "a line"; }
+const char* KindName(InputKind kind) {
+  return kind == InputKind::kKey ? "a key" : "a line";
+}
 
 Input NextInput(InputKind wanted) {
   ScriptedConsole& console = Console();
@@ -97,7 +91,9 @@ void Reset() {
   console.now = 0;
 }
 
-void Key(int code) { Console().script.push_back(Input{InputKind::kKey, code, {}}); }
+void Key(int code) {
+  Console().script.push_back(Input{InputKind::kKey, code, {}});
+}
 
 void Keys(std::initializer_list<int> codes) {
   for (int code : codes) {
@@ -109,11 +105,17 @@ void Line(std::string text) {
   Console().script.push_back(Input{InputKind::kLine, 0, std::move(text)});
 }
 
-void SupplyInput(InputSupplier supplier) { Console().supplier = std::move(supplier); }
+void SupplyInput(InputSupplier supplier) {
+  Console().supplier = std::move(supplier);
+}
 
-std::size_t InputsLeft() { return Console().script.size(); }
+std::size_t InputsLeft() {
+  return Console().script.size();
+}
 
-std::string RawRow(int row) { return RowText(Console().screen, row); }
+std::string RawRow(int row) {
+  return RowText(Console().screen, row);
+}
 
 std::string Row(int row) {
   std::string text = RawRow(row);
@@ -121,11 +123,17 @@ std::string Row(int row) {
   return text;
 }
 
-int CursorColumn() { return Console().screen.column; }
+int CursorColumn() {
+  return Console().screen.column;
+}
 
-int CursorRow() { return Console().screen.row; }
+int CursorRow() {
+  return Console().screen.row;
+}
 
-std::int64_t Scrolls() { return Console().screen.scrolls; }
+std::int64_t Scrolls() {
+  return Console().screen.scrolls;
+}
 
 std::string ScreenDump() {
   std::ostringstream dump;
@@ -138,9 +146,13 @@ std::string ScreenDump() {
   return dump.str();
 }
 
-const std::vector<Event>& Journal() { return Console().journal; }
+const std::vector<Event>& Journal() {
+  return Console().journal;
+}
 
-std::int64_t Now() { return Console().now; }
+std::int64_t Now() {
+  return Console().now;
+}
 
 std::vector<std::string> Cues() {
   std::vector<std::string> cues;
@@ -167,26 +179,44 @@ std::string JournalText() {
   for (const Event& event : Journal()) {
     text << event.time << " ms: ";
     switch (event.kind) {
-      case Event::Kind::kPause: text << "pause " << event.value; break;
-      case Event::Kind::kCue: text << "cue " << event.text; break;
-      case Event::Kind::kClear: text << "clear screen"; break;
-      case Event::Kind::kKey: text << "key " << event.value; break;
-      case Event::Kind::kLine: text << "line \"" << event.text << "\""; break;
-      case Event::Kind::kDraw: text << "draw mod " << event.text << " -> " << event.value; break;
-      case Event::Kind::kEnd: text << "end of program, status " << event.value; break;
+      case Event::Kind::kPause:
+        text << "pause " << event.value;
+        break;
+      case Event::Kind::kCue:
+        text << "cue " << event.text;
+        break;
+      case Event::Kind::kClear:
+        text << "clear screen";
+        break;
+      case Event::Kind::kKey:
+        text << "key " << event.value;
+        break;
+      case Event::Kind::kLine:
+        text << "line \"" << event.text << "\"";
+        break;
+      case Event::Kind::kDraw:
+        text << "draw mod " << event.text << " -> " << event.value;
+        break;
+      case Event::Kind::kEnd:
+        text << "end of program, status " << event.value;
+        break;
     }
     text << "\n";
   }
   return text.str();
 }
 
-void RecordDraw(int modulus, int value) { Record(Event::Kind::kDraw, value, std::to_string(modulus)); }
+void RecordDraw(int modulus, int value) {
+  Record(Event::Kind::kDraw, value, std::to_string(modulus));
+}
 
 }  // namespace scripted
 
 // The console services themselves.
 
-void OpenConsole() { scripted::Reset(); }
+void OpenConsole() {
+  scripted::Reset();
+}
 
 void MoveCursor(int column, int row) {
   std::cout.flush();
@@ -222,7 +252,9 @@ std::string ReadLine() {
   return line;
 }
 
-void PlayCue(const char* file) { scripted::Record(scripted::Event::Kind::kCue, 0, file); }
+void PlayCue(const char* file) {
+  scripted::Record(scripted::Event::Kind::kCue, 0, file);
+}
 
 void EndProgram() {
   scripted::Record(scripted::Event::Kind::kEnd, 0);

@@ -7,10 +7,10 @@
 #include <csignal>
 #include <cstring>
 #include <iostream>
-#include <streambuf>
 
 #include "console/console.h"
 #include "console/escape_codes.h"
+#include "console/piece_buffer.h"
 #include "console/posix/posix_console.h"
 
 namespace posix_console {
@@ -26,23 +26,14 @@ volatile sig_atomic_t gInOutput = 0;
 volatile sig_atomic_t gRepaintWanted = 0;
 
 // Every piece written to std::cout goes to the screen copy and the terminal at once.
-class TerminalBuffer : public std::streambuf {
+class TerminalBuffer : public PieceBuffer {
  protected:
-  int_type overflow(int_type c) override {
-    if (c != traits_type::eof()) {
-      const char byte = traits_type::to_char_type(c);
-      xsputn(&byte, 1);
-    }
-    return traits_type::not_eof(c);
-  }
-  std::streamsize xsputn(const char* bytes, std::streamsize count) override {
+  void WritePiece(std::string_view piece) override {
     std::string terminal;
     BeginOutput();
-    WriteText(gScreen, gDecoder, std::string_view(bytes, static_cast<std::size_t>(count)),
-              terminal);
+    WriteText(gScreen, gDecoder, piece, terminal);
     WriteTerminal(terminal);
     EndOutput();
-    return count;
   }
 };
 
