@@ -2,7 +2,12 @@
 // make every end-to-end test of the game meaningless.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #include <stdexcept>
 
 #include "support/pty_session.h"
@@ -119,6 +124,29 @@ TEST(PtySession, WideCharactersAreReadAsOneCharacter) {
   ASSERT_TRUE(session.WaitForExit());
   EXPECT_EQ(session.Row(1), "\xE6\x97\xA5x\xC3\xA9");
   EXPECT_EQ(session.CursorAt().column, 5);
+}
+
+TEST(PtySession, RelativeProgramPathIsTheTestsNotTheChilds) {
+  char folder[] = "/tmp/pty-session-test-XXXXXX";
+  ASSERT_NE(mkdtemp(folder), nullptr);
+  const std::string script = std::string(folder) + "/hello.sh";
+  FILE* file = std::fopen(script.c_str(), "w");
+  ASSERT_NE(file, nullptr);
+  std::fputs("#!/bin/sh\necho hello from $(pwd)\n", file);
+  std::fclose(file);
+  chmod(script.c_str(), 0755);
+  char here[4096];
+  ASSERT_NE(getcwd(here, sizeof here), nullptr);
+  ASSERT_EQ(chdir(folder), 0);
+  pty::SessionOptions options;
+  options.arguments = {"./hello.sh"};
+  options.workingDirectory = "/";
+  pty::Session session(options);
+  ASSERT_EQ(chdir(here), 0);
+  ASSERT_TRUE(session.WaitForExit()) << session.Screen();
+  EXPECT_EQ(session.Row(1), "hello from /");
+  std::remove(script.c_str());
+  rmdir(folder);
 }
 
 TEST(PtySession, AProgramThatCannotStartThrows) {

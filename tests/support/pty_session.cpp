@@ -64,9 +64,14 @@ std::vector<std::string> ChildEnvironment(const SessionOptions& options) {
   return result;
 }
 
-// The program's path: as given when it holds a slash, else the first match in PATH.
+// The program's path: as given when it holds a slash (relative to the test's working
+// directory, not the child's), else the first match in PATH.
 std::string ProgramPath(const std::string& program) {
   if (program.find('/') != std::string::npos) {
+    char here[4096];
+    if (program[0] != '/' && getcwd(here, sizeof here) != nullptr) {
+      return std::string(here) + "/" + program;
+    }
     return program;
   }
   const char* path = std::getenv("PATH");

@@ -52,7 +52,8 @@ enum class InputKind {
 };
 
 struct SessionOptions {
-  // The program and its arguments. A program name without a slash is looked up in PATH.
+  // The program and its arguments. A program name without a slash is looked up in PATH; a
+  // relative path is taken from the test's working directory.
   std::vector<std::string> arguments;
   // The child's working directory; empty keeps the test's own.
   std::string workingDirectory;
