@@ -8,12 +8,14 @@
 //                                            took beyond the cue's length; --sigint-report
 //                                            handles SIGINT as the console does (then ends by
 //                                            it), saying which thread took it
-//   cue_probe find <recording.raw> <file.wav> counts the cue's samples found whole in a
-//                                            recording of signed 16-bit samples
+//   cue_probe find <recording.raw> <file.wav> counts the cue's sound (its samples between
+//                                            the first and the last that is not 0) found
+//                                            whole in a recording of signed 16-bit samples
 #include <signal.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -99,6 +101,11 @@ int Find(const char* recordingPath, const char* cuePath) {
   }
   auto cue = fixtures::SamplesOf(cueBytes, sound->dataOffset);
   cue.resize(sound->frameCount);
+  // Silence at either end cannot be told from the recording's own: only the part from the
+  // first to the last sound sample is looked for.
+  const auto audible = [](std::int16_t sample) { return sample != 0; };
+  cue.erase(std::find_if(cue.rbegin(), cue.rend(), audible).base(), cue.end());
+  cue.erase(cue.begin(), std::find_if(cue.begin(), cue.end(), audible));
   const RecordingSearch found = SearchRecording(recording, cue);
   std::printf("whole %zu\n", found.whole);
   for (const std::string& note : found.notes) {

@@ -1,0 +1,140 @@
+#!/usr/bin/env bash
+# The game's PlayCue on a real sound server: a private PulseAudio with a null sink, whose
+# monitor parec records while the cue probe plays. The recording must hold every sample of
+# every cue played, the very first and last milliseconds included.
+#
+#   40-sound-server.sh          the end-to-end check (test.sh runs it)
+#   40-sound-server.sh bench    the cue benchmark on the same server, its twenty cues checked
+#
+# It uses the CI build tree, build/ci (TUMBLEBET_BUILD_DIR names another, already configured).
+# Every wait has a timeout; the server and the recorder are stopped on every way out.
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+root=$PWD
+build=${TUMBLEBET_BUILD_DIR:-$root/build/ci}
+mode=${1:-check}
+
+for tool in pulseaudio pactl parec; do
+  if ! command -v "$tool" >/dev/null 2>&1; then
+    echo "SKIPPED: the sound-server test needs $tool (Debian: pulseaudio, pulseaudio-utils)"
+    exit 0
+  fi
+done
+
+[[ -f $build/build.ninja ]] || cmake --preset ci >/dev/null
+targets=(tumblebet_cue_probe tumblebet_cues)
+[[ $mode == bench ]] && targets+=(cue_bench)
+cmake --build "$build" --target "${targets[@]}" >/dev/null
+probe=$build/tumblebet_cue_probe
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/tumblebet-sound.XXXXXX")
+server_pid=
+recorder_pid=
+
+# Ends a process we started: politely, then for good if it will not go.
+stop() {
+  local pid=$1
+  [[ -n $pid ]] || return 0
+  kill "$pid" 2>/dev/null || return 0
+  for _ in $(seq 50); do
+    kill -0 "$pid" 2>/dev/null || { wait "$pid" 2>/dev/null || true; return 0; }
+    sleep 0.1
+  done
+  kill -9 "$pid" 2>/dev/null || true
+  wait "$pid" 2>/dev/null || true
+}
+cleanup() {
+  stop "$recorder_pid"
+  stop "$server_pid"
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAILED: $*" >&2
+  echo "--- the server's log" >&2
+  tail -n 20 "$work/server.log" >&2 || true
+  exit 1
+}
+
+# wait_for <seconds> <what> <command...>: polls the command until it succeeds.
+wait_for() {
+  local seconds=$1 what=$2
+  shift 2
+  local deadline=$((SECONDS + seconds))
+  until "$@" >/dev/null 2>&1; do
+    ((SECONDS < deadline)) || fail "no $what after $seconds s"
+    sleep 0.1
+  done
+}
+
+# A server of our own, reachable only through its private runtime folder.
+export XDG_RUNTIME_DIR=$work/runtime HOME=$work/home
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+mkdir "$HOME"
+export PULSE_SERVER=unix:$XDG_RUNTIME_DIR/pulse/native
+pulseaudio -n --daemonize=no --exit-idle-time=-1 --use-pid-file=no \
+  -L module-native-protocol-unix \
+  -L "module-null-sink sink_name=cue format=s16le rate=22050 channels=1" \
+  >"$work/server.log" 2>&1 &
+server_pid=$!
+wait_for 10 "PulseAudio server answering" pactl info
+
+# A low-latency recorder on the sink's monitor: without one the null sink holds streams back.
+parec --latency-msec=10 --device=cue.monitor --format=s16le --rate=22050 --channels=1 --raw \
+  >"$work/recording.raw" 2>"$work/recorder.log" &
+recorder_pid=$!
+recording() { pactl list short source-outputs | grep -q .; }
+wait_for 10 "recording stream on the monitor" recording
+
+mkdir "$work/data"
+cp "$build"/data/*.wav "$work/data/"
+"$probe" fixture "$work/data/signature.wav" 0.3
+
+# play <cue> [times]: the probe plays it through SDL's PulseAudio back end.
+play() {
+  (cd "$work" && SDL_AUDIODRIVER=pulseaudio timeout 60 "$probe" play --timings "$@") ||
+    fail "the probe could not play $1"
+}
+
+# recorded_whole <cue> <times>: whether the recording holds the cue that many times whole.
+recorded_whole() {
+  "$probe" find "$work/recording.raw" "$work/data/$1" | grep -qx "whole $2"
+}
+
+# expect_whole <cue> <times>: waits until it does; the recorder writes a little behind.
+expect_whole() {
+  local deadline=$((SECONDS + 10))
+  until recorded_whole "$1" "$2"; do
+    if ((SECONDS >= deadline)); then
+      "$probe" find "$work/recording.raw" "$work/data/$1" >&2
+      fail "$1 was not recorded whole $2 times"
+    fi
+    sleep 0.2
+  done
+  echo "$1: recorded whole $2 times"
+}
+
+if [[ $mode == bench ]]; then
+  (cd "$work" && SDL_AUDIODRIVER=pulseaudio timeout 120 "$build/cue_bench" "$work") ||
+    fail "the benchmark did not finish"
+  for file in "$work"/data/*.wav; do
+    cue=${file##*/}
+    [[ $cue == signature.wav ]] && continue
+    # The benchmark plays the repeat blip once more before it starts measuring.
+    times=1
+    [[ $cue == repe.wav ]] && times=2
+    expect_whole "$cue" "$times"
+  done
+  exit 0
+fi
+
+# A cue whose every sample is sound, played back to back: a lost first or last millisecond
+# shows. Then two of the game's own cues.
+play signature.wav 5
+expect_whole signature.wav 5
+for cue in shdi.wav plwi.wav; do
+  play "$cue"
+  expect_whole "$cue" 1
+done
+echo "the sound server received every cue whole"
