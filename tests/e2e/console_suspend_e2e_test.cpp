@@ -18,24 +18,11 @@
 #include <string>
 #include <vector>
 
-extern char** environ;
+#include "support/pty_child.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-// The first program of that name in PATH, or "" when there is none.
-std::string FindProgram(const std::string& name) {
-  const char* path = std::getenv("PATH");
-  std::istringstream folders(path != nullptr ? path : "/usr/bin:/bin");
-  for (std::string folder; std::getline(folders, folder, ':');) {
-    const std::string candidate = folder + "/" + name;
-    if (access(candidate.c_str(), X_OK) == 0) {
-      return candidate;
-    }
-  }
-  return "";
-}
 
 // Runs a program to its end and gives what it wrote to stdout. Only a program that starts
 // no server may have its output read: a server would keep the pipe open for ever.
@@ -54,23 +41,12 @@ std::string Run(std::vector<std::string> arguments, bool readOutput) {
   posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
   posix_spawn_file_actions_addclose(&actions, out[0]);
   posix_spawn_file_actions_addclose(&actions, out[1]);
-  std::vector<char*> argv;
-  for (std::string& argument : arguments) {
-    argv.push_back(argument.data());
-  }
-  argv.push_back(nullptr);
+  std::vector<char*> argv = pty::Pointers(arguments);
   // Outside any tmux the test itself may run in.
-  std::vector<std::string> environment;
-  for (char** entry = environ; *entry != nullptr; ++entry) {
-    if (std::string(*entry).rfind("TMUX", 0) != 0) {
-      environment.emplace_back(*entry);
-    }
-  }
-  std::vector<char*> envp;
-  for (std::string& entry : environment) {
-    envp.push_back(entry.data());
-  }
-  envp.push_back(nullptr);
+  pty::SessionOptions outside;
+  outside.unsetEnvironment = {"TMUX", "TMUX_PANE"};
+  std::vector<std::string> environment = pty::ChildEnvironment(outside);
+  std::vector<char*> envp = pty::Pointers(environment);
   pid_t pid = -1;
   const int failed = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
   posix_spawn_file_actions_destroy(&actions);
@@ -200,11 +176,11 @@ class TmuxShell {
 };
 
 TEST(ConsoleSuspend, StopGivesTheShellASaneTerminalAndFgRepaints) {
-  const std::string tmux = FindProgram("tmux");
+  const std::string tmux = pty::FindInPath("tmux");
   if (tmux.empty()) {
     GTEST_SKIP() << "tmux is not installed";
   }
-  const std::string dash = FindProgram("dash");
+  const std::string dash = pty::FindInPath("dash");
   TmuxShell shell(tmux, dash.empty() ? "sh" : dash);
   ASSERT_TRUE(shell.WaitFor("$")) << shell.Screen();
   const std::string before = shell.Modes("before");

@@ -1,5 +1,7 @@
-// The pseudo-terminal session: fork, exec, and libvterm fed with what the child writes.
+// The pseudo-terminal session: the terminal, the child, and libvterm fed with what it writes.
 #include "support/pty_session.h"
+
+#include "support/pty_child.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -20,8 +22,6 @@
 #include <sstream>
 #include <stdexcept>
 
-extern char** environ;
-
 namespace pty {
 namespace {
 
@@ -36,62 +36,6 @@ std::runtime_error SystemError(const std::string& what) {
 
 void SetCloseOnExec(int fd) {
   fcntl(fd, F_SETFD, fcntl(fd, F_GETFD) | FD_CLOEXEC);
-}
-
-std::string NameOf(const std::string& entry) {
-  return entry.substr(0, entry.find('='));
-}
-
-std::vector<std::string> ChildEnvironment(const SessionOptions& options) {
-  std::vector<std::string> result;
-  for (char** entry = environ; *entry != nullptr; ++entry) {
-    result.emplace_back(*entry);
-  }
-  std::vector<std::string> settings = {"TERM=xterm-256color"};
-  settings.insert(settings.end(), options.environment.begin(), options.environment.end());
-  auto drop = [&result](const std::string& name) {
-    result.erase(std::remove_if(result.begin(), result.end(),
-                                [&](const std::string& entry) { return NameOf(entry) == name; }),
-                 result.end());
-  };
-  for (const std::string& setting : settings) {
-    drop(NameOf(setting));
-    result.push_back(setting);
-  }
-  for (const std::string& name : options.unsetEnvironment) {
-    drop(name);
-  }
-  return result;
-}
-
-// The program's path: as given when it holds a slash (relative to the test's working
-// directory, not the child's), else the first match in PATH.
-std::string ProgramPath(const std::string& program) {
-  if (program.find('/') != std::string::npos) {
-    char here[4096];
-    if (program[0] != '/' && getcwd(here, sizeof here) != nullptr) {
-      return std::string(here) + "/" + program;
-    }
-    return program;
-  }
-  const char* path = std::getenv("PATH");
-  std::istringstream folders(path != nullptr ? path : "/usr/bin:/bin");
-  for (std::string folder; std::getline(folders, folder, ':');) {
-    const std::string candidate = (folder.empty() ? "." : folder) + "/" + program;
-    if (access(candidate.c_str(), X_OK) == 0) {
-      return candidate;
-    }
-  }
-  return program;
-}
-
-std::vector<char*> Pointers(std::vector<std::string>& strings) {
-  std::vector<char*> pointers;
-  for (std::string& text : strings) {
-    pointers.push_back(text.data());
-  }
-  pointers.push_back(nullptr);
-  return pointers;
 }
 
 void AppendUtf8(std::string& text, uint32_t codepoint) {
@@ -110,40 +54,6 @@ void AppendUtf8(std::string& text, uint32_t codepoint) {
     text += static_cast<char>(0x80 | ((codepoint >> 6) & 0x3F));
     text += static_cast<char>(0x80 | (codepoint & 0x3F));
   }
-}
-
-// In the child between fork and exec: only async-signal-safe calls. Reports a failure's
-// errno through `errorPipe` and exits.
-[[noreturn]] void StartChild(int slave, int stdinFd, int errorPipe, const char* directory,
-                             const char* program, char* const* argv, char* const* envp,
-                             const std::vector<int>& ignored) {
-  setsid();
-  ioctl(slave, TIOCSCTTY, 0);
-  dup2(stdinFd, STDIN_FILENO);
-  dup2(slave, STDOUT_FILENO);
-  dup2(slave, STDERR_FILENO);
-  struct sigaction action {};
-  action.sa_handler = SIG_DFL;
-  sigemptyset(&action.sa_mask);
-  for (int signal = 1; signal < NSIG; ++signal) {
-    if (signal != SIGKILL && signal != SIGSTOP) {
-      sigaction(signal, &action, nullptr);
-    }
-  }
-  action.sa_handler = SIG_IGN;
-  for (int signal : ignored) {
-    sigaction(signal, &action, nullptr);
-  }
-  sigset_t none;
-  sigemptyset(&none);
-  sigprocmask(SIG_SETMASK, &none, nullptr);
-  if (directory[0] == '\0' || chdir(directory) == 0) {
-    execve(program, argv, envp);
-  }
-  const int error = errno;
-  ssize_t ignoredResult = write(errorPipe, &error, sizeof error);
-  (void)ignoredResult;
-  _exit(127);
 }
 
 }  // namespace
@@ -212,8 +122,8 @@ Session::Session(const SessionOptions& options) : columns_(options.columns), row
     throw SystemError("fork");
   }
   if (pid_ == 0) {
-    StartChild(slave_, stdinFd, errorPipe[1], options.workingDirectory.c_str(), program.c_str(),
-               argv.data(), envp.data(), options.ignoredSignals);
+    StartChild(ChildStart{slave_, stdinFd, errorPipe[1], options.workingDirectory.c_str(),
+                          program.c_str(), argv.data(), envp.data(), &options.ignoredSignals});
   }
   close(errorPipe[1]);
   if (stdinPipe[0] >= 0) {
@@ -437,44 +347,6 @@ termios Session::Settings() const {
   termios settings{};
   tcgetattr(slave_, &settings);
   return settings;
-}
-
-std::string Describe(const ExitStatus& status) {
-  if (status.exited) {
-    return "exit status " + std::to_string(status.code);
-  }
-  const char* name = strsignal(status.signal);
-  return "killed by signal " + std::to_string(status.signal) + " (" + (name ? name : "?") + ")";
-}
-
-bool SameSettings(const termios& a, const termios& b) {
-  return a.c_iflag == b.c_iflag && a.c_oflag == b.c_oflag && a.c_cflag == b.c_cflag &&
-         a.c_lflag == b.c_lflag && std::memcmp(a.c_cc, b.c_cc, sizeof a.c_cc) == 0;
-}
-
-std::string DescribeSettings(const termios& settings) {
-  struct Flag {
-    const char* name;
-    tcflag_t termios::*field;
-    tcflag_t bit;
-  };
-  static const Flag kFlags[] = {
-      {"icanon", &termios::c_lflag, ICANON}, {"echo", &termios::c_lflag, ECHO},
-      {"isig", &termios::c_lflag, ISIG},     {"iexten", &termios::c_lflag, IEXTEN},
-      {"icrnl", &termios::c_iflag, ICRNL},   {"ixon", &termios::c_iflag, IXON},
-      {"inlcr", &termios::c_iflag, INLCR},   {"igncr", &termios::c_iflag, IGNCR},
-      {"istrip", &termios::c_iflag, ISTRIP}, {"brkint", &termios::c_iflag, BRKINT},
-      {"opost", &termios::c_oflag, OPOST},   {"onlcr", &termios::c_oflag, ONLCR},
-  };
-  std::string text;
-  for (const Flag& flag : kFlags) {
-    text += (settings.*flag.field & flag.bit) ? "" : "-";
-    text += flag.name;
-    text += ' ';
-  }
-  text += "min=" + std::to_string(settings.c_cc[VMIN]) +
-          " time=" + std::to_string(settings.c_cc[VTIME]);
-  return text;
 }
 
 }  // namespace pty
