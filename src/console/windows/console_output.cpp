@@ -10,10 +10,10 @@
 
 #include <cstdlib>
 #include <iostream>
-#include <streambuf>
 #include <string>
 
 #include "console/console.h"
+#include "console/piece_buffer.h"
 #include "console/screen_model.h"
 #include "console/windows/code_pages.h"
 #include "console/windows/windows_console.h"
@@ -58,21 +58,13 @@ void WriteToOutput(const std::string& text) {
   }
 }
 
-// Every piece written to std::cout shows at once: there is no buffer to flush.
-class ConsoleBuffer : public std::streambuf {
+// Every piece written to std::cout goes to the screen copy and the console at once.
+class ConsoleBuffer : public PieceBuffer {
  protected:
-  int_type overflow(int_type c) override {
-    if (c != traits_type::eof()) {
-      const char byte = traits_type::to_char_type(c);
-      xsputn(&byte, 1);
-    }
-    return traits_type::not_eof(c);
-  }
-  std::streamsize xsputn(const char* bytes, std::streamsize count) override {
+  void WritePiece(std::string_view piece) override {
     std::string shown;
-    WriteText(gScreen, gDecoder, std::string_view(bytes, static_cast<std::size_t>(count)), shown);
+    WriteText(gScreen, gDecoder, piece, shown);
     WriteToOutput(shown);
-    return count;
   }
 };
 
