@@ -41,7 +41,9 @@ TEST_F(SharedPrimitivesTest, EraseLineThenTextLandsAtColumn1OfTheNextRow) {
 }
 
 TEST_F(SharedPrimitivesTest, ScriptedLineIsEditedAsTyped) {
-  scripted::Line("Bx\x7fo\x01" "b\x1b[A");
+  scripted::Line(
+      "Bx\x7fo\x01"
+      "b\x1b[A");
   std::string line;
   Play([&] {
     MoveCursor(10, 4);
@@ -55,7 +57,9 @@ TEST_F(SharedPrimitivesTest, ScriptedLineIsEditedAsTyped) {
 
 TEST_F(SharedPrimitivesTest, ReadNumberSeesTheEditedLine) {
   std::int32_t field = 0;
-  scripted::Line("19\x7f" "2");
+  scripted::Line(
+      "19\x7f"
+      "2");
   Play([&] { ReadNumber(field); });
   EXPECT_EQ(field, 12);
 }

@@ -1,5 +1,7 @@
 // The one owner of the terminal's mode: taken over once in OpenConsole for the whole run,
-// switched only for Ctrl+C at ReadKey, and given back on every way out.
+// switched only for Ctrl+C at ReadKey, and given back on every way out. The escape
+// sequences it sends (alternate screen, scrolling rows, cursor) are listed with every other
+// one in console/escape_codes.h.
 #include <termios.h>
 #include <unistd.h>
 
