@@ -22,7 +22,7 @@ for tool in pulseaudio pactl parec; do
 done
 
 [[ -f $build/build.ninja ]] || cmake --preset ci >/dev/null
-targets=(tumblebet_cue_probe tumblebet_cues)
+targets=(tumblebet tumblebet_cue_probe tumblebet_cues)
 [[ $mode == bench ]] && targets+=(cue_bench)
 cmake --build "$build" --target "${targets[@]}" >/dev/null
 probe=$build/tumblebet_cue_probe
@@ -130,11 +130,16 @@ if [[ $mode == bench ]]; then
 fi
 
 # A cue whose every sample is sound, played back to back: a lost first or last millisecond
-# shows. Then two of the game's own cues.
+# shows. Then two of the game's own cues, and the game's farewell.
 play signature.wav 5
 expect_whole signature.wav 5
 for cue in shdi.wav plwi.wav; do
   play "$cue"
   expect_whole "$cue" 1
 done
+# The game itself, its keys from a pipe: Escape at the title, Escape at the farewell, which
+# plays the exit cue.
+(cd "$work" && printf '\033\033' | SDL_AUDIODRIVER=pulseaudio timeout 60 "$build/tumblebet" >/dev/null) ||
+  fail "the game did not end at the farewell"
+expect_whole exit.wav 1
 echo "the sound server received every cue whole"

@@ -2,12 +2,32 @@
 #include "recording_search.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <set>
 
 namespace {
 
 // Samples that must match in a row to recognise a place in the cue.
 constexpr std::size_t kWindow = 8;
+
+// The start of the loudest window of samples starting in [from, to): a place in the cue
+// unlikely to match quiet stretches elsewhere by chance.
+std::size_t LoudestWindow(const std::vector<std::int16_t>& cue, std::size_t from, std::size_t to) {
+  to = std::max(from + 1, std::min(to, cue.size() - kWindow + 1));
+  std::size_t best = from;
+  long bestLoudness = -1;
+  for (std::size_t at = from; at < to; ++at) {
+    long loudness = 0;
+    for (std::size_t i = at; i < at + kWindow; ++i) {
+      loudness += std::abs(static_cast<long>(cue[i]));
+    }
+    if (loudness > bestLoudness) {
+      best = at;
+      bestLoudness = loudness;
+    }
+  }
+  return best;
+}
 
 }  // namespace
 
@@ -20,7 +40,11 @@ RecordingSearch SearchRecording(const std::vector<std::int16_t>& recording,
   // Where cue[0] lies, or would lie, in the recording; negative for an occurrence cut off at
   // the recording's start.
   std::set<std::ptrdiff_t> alignments;
-  const std::size_t probes[] = {0, cue.size() / 2 - kWindow / 2, cue.size() - kWindow};
+  // One place in each third of the cue, so an occurrence missing its start or its end is
+  // still found.
+  const std::size_t third = cue.size() / 3;
+  const std::size_t probes[] = {LoudestWindow(cue, 0, third), LoudestWindow(cue, third, 2 * third),
+                                LoudestWindow(cue, 2 * third, cue.size())};
   for (std::size_t at = 0; at + kWindow <= recording.size(); ++at) {
     for (const std::size_t probe : probes) {
       if (std::equal(cue.begin() + probe, cue.begin() + probe + kWindow, recording.begin() + at)) {

@@ -13,7 +13,7 @@ struct RecordingSearch {
   std::vector<std::string> notes;  // one line for each damaged occurrence
 };
 
-// Looks for `cue` in `recording`. An occurrence is recognised by a run of its first, middle or
-// last samples, so one missing its start or end is still found and described.
+// Looks for `cue` in `recording`. An occurrence is recognised by a short run of loud samples
+// from any third of the cue, so one missing its start or its end is still found and described.
 RecordingSearch SearchRecording(const std::vector<std::int16_t>& recording,
                                 const std::vector<std::int16_t>& cue);
