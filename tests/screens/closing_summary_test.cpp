@@ -3,6 +3,7 @@
 
 #include "console/console.h"
 #include "screen_test_support.h"
+#include "screen_timeline.h"
 #include "screens/end_screens.h"
 #include "support/scenario.h"
 
@@ -87,14 +88,36 @@ TEST_F(ClosingSummaryTest, WaitsForEscapeThenPlaysTheExitCueAndEnds) {
   EXPECT_EQ(scripted::CursorRow(), 22);
 }
 
-// The breakdown stands half a second before the rest, and the prompt three seconds later.
-TEST_F(ClosingSummaryTest, PausesBetweenBreakdownNoticeAndPrompt) {
+// The breakdown stands alone for half a second, the notice and the names for three seconds
+// more, and only then the prompt, which stays through the exit cue.
+TEST_F(ClosingSummaryTest, ScreenDuringEachStep) {
+  ScreenTimeline timeline;
   scripted::Key(kEscapeKey);
-  PlayToEnd([] { ShowClosingSummary("Ann", 1, 1, 0); });
-  const auto& journal = scripted::Journal();
-  ASSERT_GE(journal.size(), 4u);
-  EXPECT_EQ(journal[3].kind, scripted::Event::Kind::kKey);
-  EXPECT_EQ(journal[3].time, 3500);
+  PlayToEnd([] {
+    FillScreen('#');
+    ShowClosingSummary("Ann", 1, 1, 0);
+  });
+  const std::string breakdown = "Nice job Ann, you won 1 and I won  0";
+  const Strings tallies = ScreenWith({{1, 12, "We played one game"}, {1, 13, breakdown}});
+  const Strings named = ScreenWith({
+      {1, 12, "We played one game"},
+      {1, 13, breakdown},
+      {1, 16, "Tumblebet is free software, and contributions of every kind are welcome:"},
+      {1, 17, "ideas, fixes and code, through the Tumblebet project's issue tracker."},
+      {1, 21, "Tumblebet Ann"},
+  });
+  Strings prompted = named;
+  prompted[21] = Padded("Press escape to exit ");
+  ExpectStepScreens(timeline.StepsWithScreens(),
+                    {
+                        {"clear", StateOf(ScreenWith({}), 1, 1)},
+                        {"pause 500", StateOf(tallies, 1 + static_cast<int>(breakdown.size()), 13)},
+                        {"pause 3000", StateOf(named, 14, 21)},
+                        {"key 27", StateOf(prompted, 22, 22)},
+                        {"cue exit.wav", StateOf(prompted, 22, 22)},
+                        {"end 0", StateOf(prompted, 22, 22)},
+                    });
+  EXPECT_EQ(scripted::Journal().at(3).time, 3500) << "the prompt's key read";
 }
 
 // Every key but Escape is dropped without a trace: the screen stays as it was, no cue plays

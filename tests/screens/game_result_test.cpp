@@ -3,6 +3,7 @@
 
 #include "console/console.h"
 #include "screen_test_support.h"
+#include "screen_timeline.h"
 #include "screens/end_screens.h"
 #include "support/scenario.h"
 
@@ -128,6 +129,36 @@ TEST_F(GameResultTest, PausesThenCueThenAsks) {
   EXPECT_EQ(scripted::CursorRow(), 22);
 }
 
+// What stands on the screen during each step: the last screen of the game through the pause
+// of four seconds, row 13 emptied while the cue plays and before any text, the verdict while
+// the question waits, and row 22 emptied again before every repeated question.
+TEST_F(GameResultTest, ScreenDuringEachStep) {
+  ScreenTimeline timeline;
+  scripted::Keys({'x', 'n'});
+  Play([] {
+    FillScreen('#');
+    ShowGameResult("Ann", 0, 900);
+  });
+  const Strings last = FilledScreen('#');
+  Strings beforeCue = last;
+  beforeCue[12] = Padded("");
+  Strings verdict = beforeCue;
+  verdict[12] = Padded("Hehehehehehehehehehehehehehehe, too bad Ann, I beat you 900 to 0");
+  verdict[13] = OverOldRow("Better luck next time");
+  verdict[21] = Padded("");
+  Strings asking = verdict;
+  asking[21] = Padded("Do you want to play again?  y or n ");
+  ExpectStepScreens(timeline.StepsWithScreens(),
+                    {
+                        {"pause 4000", StateOf(last, kLineWidth, kScreenRows)},
+                        {"cue pllo.wav", StateOf(beforeCue, 1, 13)},
+                        {"pause 1000", StateOf(verdict, 1, 22)},
+                        {"key 120", StateOf(asking, 36, 22)},
+                        {"pause 1000", StateOf(verdict, 1, 22)},
+                        {"key 110", StateOf(asking, 36, 22)},
+                    });
+}
+
 struct AnswerCase {
   const char* what;
   std::vector<int> keys;
@@ -140,6 +171,7 @@ const AnswerCase kAnswers[] = {
     {"lower n", {'n'}, 'n'},
     {"upper N", {'N'}, 'n'},
     {"Enter, Space, Escape and a digit refused", {kEnterKey, kSpaceKey, kEscapeKey, '1', 'N'}, 'n'},
+    {"Ctrl+C is no answer", {kBreakKey, 'Y'}, 'y'},
     {"other letters refused", {'x', 'Z', 'q', 'y'}, 'y'},
     {"extended key judged one code at a time", {224, 'Y'}, 'y'},
     {"function key prefix 0 refused", {0, 59, 'n'}, 'n'},

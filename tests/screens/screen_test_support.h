@@ -90,6 +90,13 @@ inline void FillScreen(char mark) {
   }
 }
 
+// The screen FillScreen leaves: the last row stops a column short, so nothing scrolls.
+inline Strings FilledScreen(char mark) {
+  Strings screen(kScreenRows, std::string(kLineWidth, mark));
+  screen.back() = Padded(std::string(kLineWidth - 1, mark));
+  return screen;
+}
+
 // A whole screen, 80 columns a row: blank but for the given rows (1-based), each holding
 // its text from column `column`.
 struct PlacedText {
