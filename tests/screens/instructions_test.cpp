@@ -6,6 +6,7 @@
 
 #include "console/console.h"
 #include "screen_test_support.h"
+#include "screen_timeline.h"
 #include "screens/instruction_pages.h"
 #include "support/scenario.h"
 
@@ -199,6 +200,40 @@ TEST_P(PagerTest, TurnsPagesAndEnds) {
   }
   EXPECT_EQ(Steps(), expected);
   EXPECT_EQ(scripted::Scrolls(), 0);
+}
+
+using PagerStepsTest = ScenarioTest;
+
+// What stands on the screen during each step: a page alone on a cleared screen through the
+// pause before its first prompt, the cursor waiting at row 25; a refused key leaves the
+// prompt standing through the pause before it is written again; R leaves only the name.
+TEST_F(PagerStepsTest, ScreenDuringEachStep) {
+  ScreenTimeline timeline;
+  scripted::Keys({'x', 'c', 'b', 'R'});
+  Play([] {
+    FillScreen('#');
+    ShowInstructions();
+  });
+  const int firstPromptEnd = 1 + static_cast<int>(kFirstPrompt.size());
+  const int secondPromptEnd = 1 + static_cast<int>(kSecondPrompt.size());
+  const ScreenState cleared = StateOf(ScreenWith({}), 1, 1);
+  ExpectStepScreens(
+      timeline.StepsWithScreens(),
+      {
+          {"clear", cleared},
+          {"pause 200", StateOf(PageScreen(kFirstPage, ""), 1, 25)},
+          {"key 120", StateOf(PageScreen(kFirstPage, kFirstPrompt), firstPromptEnd, 25)},
+          {"pause 200", StateOf(PageScreen(kFirstPage, kFirstPrompt), 1, 25)},
+          {"key 99", StateOf(PageScreen(kFirstPage, kFirstPrompt), firstPromptEnd, 25)},
+          {"clear", cleared},
+          {"pause 200", StateOf(PageScreen(kSecondPage, ""), 1, 25)},
+          {"key 98", StateOf(PageScreen(kSecondPage, kSecondPrompt), secondPromptEnd, 25)},
+          {"clear", cleared},
+          {"pause 200", StateOf(PageScreen(kFirstPage, ""), 1, 25)},
+          {"key 82", StateOf(PageScreen(kFirstPage, kFirstPrompt), firstPromptEnd, 25)},
+          {"clear", cleared},
+      });
+  EXPECT_EQ(CurrentState(), StateOf(ScreenWith({{34, 9, "Tumblebet"}}), 43, 9));
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, PagerTest, ::testing::ValuesIn(kPagerCases),

@@ -5,6 +5,7 @@
 
 #include "console/console.h"
 #include "screen_test_support.h"
+#include "screen_timeline.h"
 #include "support/scenario.h"
 
 namespace {
@@ -57,6 +58,35 @@ TEST_F(TitleScreenTest, NameEntryFollowsTheQuestion) {
     EXPECT_EQ(read.screen.at(row - 1), kTitleScreen.at(row - 1)) << "row " << row;
   }
   EXPECT_EQ(scripted::Row(22), kNamePrompt + "Mary Ann");
+}
+
+// What stands on the screen during each step: the title lines with row 22 emptied through
+// every pause before the question, the question while a key is awaited, the name prompt
+// while the line is typed, and the typed name while the intro cue plays.
+TEST_F(TitleScreenTest, ScreenDuringEachStep) {
+  ScreenTimeline timeline;
+  MatchState match;
+  scripted::Keys({'x', 'n'});
+  scripted::Line("Ann");
+  Play([&] {
+    FillScreen('#');
+    ShowTitleScreen(match);
+  });
+  Strings waiting = kTitleScreen;
+  waiting[21] = Padded("");
+  Strings naming = kTitleScreen;
+  naming[21] = Padded(kNamePrompt);
+  Strings named = kTitleScreen;
+  named[21] = Padded(kNamePrompt + "Ann");
+  ExpectStepScreens(timeline.StepsWithScreens(), {
+                                                     {"clear", StateOf(ScreenWith({}), 1, 1)},
+                                                     {"pause 1000", StateOf(waiting, 1, 22)},
+                                                     {"key 120", StateOf(kTitleScreen, 36, 22)},
+                                                     {"pause 1000", StateOf(waiting, 1, 22)},
+                                                     {"key 110", StateOf(kTitleScreen, 36, 22)},
+                                                     {"line Ann", StateOf(naming, 27, 22)},
+                                                     {"cue intr.wav", StateOf(named, 1, 23)},
+                                                 });
 }
 
 struct QuestionCase {
@@ -187,6 +217,28 @@ TEST_F(FarewellTest, EscapeAtTheQuestionLeavesThroughTheFarewell) {
   EXPECT_EQ(screens[1], FarewellScreen());
   EXPECT_EQ(scripted::CursorColumn(), 55);
   EXPECT_EQ(scripted::CursorRow(), 22);
+}
+
+// The farewell's sentence stands alone for a second before the prompt, which then stays
+// through the exit cue.
+TEST_F(FarewellTest, ScreenDuringEachStep) {
+  ScreenTimeline timeline;
+  scripted::Keys({'y', kEscapeKey});
+  PlayToEnd([] {
+    FillScreen('#');
+    ShowFarewell();
+  });
+  const Strings saying =
+      ScreenWith({{14, 12, "So sorry you must leave so soon, come on back for fun"}});
+  ExpectStepScreens(timeline.StepsWithScreens(),
+                    {
+                        {"clear", StateOf(ScreenWith({}), 1, 1)},
+                        {"pause 1000", StateOf(saying, 67, 12)},
+                        {"key 121", StateOf(FarewellScreen(), 55, 22)},
+                        {"key 27", StateOf(FarewellScreen(), 55, 22)},
+                        {"cue exit.wav", StateOf(FarewellScreen(), 55, 22)},
+                        {"end 0", StateOf(FarewellScreen(), 55, 22)},
+                    });
 }
 
 // Every key but Escape is dropped: nothing changes on screen, no cue plays. Keys are not
