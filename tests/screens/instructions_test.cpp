@@ -1,6 +1,7 @@
 // The instructions pager and its two pages, against the scripted console.
 #include "screens/instructions.h"
 
+#include <algorithm>
 #include <iostream>
 #include <sstream>
 
@@ -79,14 +80,81 @@ TEST(PageContentTest, FixedPiecesStandOnTheirRows) {
   EXPECT_NE(second[14].find("December 2026"), std::string::npos) << second[14];
 }
 
+// Each topic of a page spans the rows the layout gives it: it opens on its first row and
+// closes on its last, so a topic that ends a row early or late shifts the page.
+struct TopicCase {
+  const char* what;
+  const char* page;
+  int firstRow;
+  int lastRow;
+  const char* opens;   // words on the first row where the topic begins
+  const char* closes;  // words on the last row where it ends
+};
+
+const TopicCase kTopics[] = {
+    {"heading with the maker's credit", kFirstPage, 1, 1, "Instructions for Tumblebet",
+     "the Tumblebet developers"},
+    {"a dice game against the computer", kFirstPage, 3, 4, "Tumblebet is a dice game",
+     "number of points."},
+    {"turns of up to three rolls", kFirstPage, 4, 5, "You and the computer take turns",
+     "in succession."},
+    {"the number to bet on", kFirstPage, 5, 7, "Before each roll you choose", "for an even total."},
+    {"the stake and the starting points", kFirstPage, 7, 8, "You then bet from 10 to 100",
+     "with 500 points."},
+    {"payouts by probability", kFirstPage, 8, 9, "The payout for each number", "coming up:"},
+    {"the odds", kFirstPage, 10, 11, "Payouts are:", "and 7 is 5 to 1."},
+    {"odds, quitting and rolling for the computer", kFirstPage, 12, 13,
+     "Enter 0 when asked for a bet", "roll for the computer."},
+    {"boxcars", kFirstPage, 15, 16, "A roll of 12 is boxcars", "of your bet."},
+    {"snake eyes", kFirstPage, 17, 18, "A roll of 2 is snake eyes", "of your bet."},
+    {"the four special rolls", kFirstPage, 18, 20, "Four special rolls", "turnover roll."},
+    {"the hot roll", kFirstPage, 20, 21, "In a hot roll", "regardless of its outcome."},
+    {"the bonus roll", kFirstPage, 21, 23, "In a bonus", "result in points."},
+    {"the thunder roll's start", kFirstPage, 23, 23, "In a thunder roll", "twice the"},
+    {"the thunder roll's end", kSecondPage, 1, 1, "amount of your bet",
+     "regardless of its outcome."},
+    {"the turnover roll", kSecondPage, 1, 4, "Finally, the turnover roll", "lose."},
+    {"three in a row", kSecondPage, 4, 5, "Rolling the same number three consecutive times",
+     "(not for 2 or 12)."},
+    {"special rolls on odd or even", kSecondPage, 5, 6, "The bonus,", "odd or even"},
+    {"the target", kSecondPage, 8, 10, "The number of points needed to win", "the game."},
+    {"games in sequence and the breakdown", kSecondPage, 10, 12, "You can play any number", "fun!"},
+    {"the pointer, good luck and the date", kSecondPage, 14, 15, "Ask about other games",
+     "December 2026"},
+};
+
+class PageTopicTest : public ::testing::TestWithParam<TopicCase> {};
+
+TEST_P(PageTopicTest, SpansItsRows) {
+  const TopicCase& topic = GetParam();
+  const Strings rows = PageRows(topic.page);
+  ASSERT_LE(static_cast<std::size_t>(topic.lastRow), rows.size());
+  const std::string& first = rows[static_cast<std::size_t>(topic.firstRow - 1)];
+  const std::string& last = rows[static_cast<std::size_t>(topic.lastRow - 1)];
+  EXPECT_NE(first.find(topic.opens), std::string::npos)
+      << "row " << topic.firstRow << ": " << first;
+  EXPECT_NE(last.find(topic.closes), std::string::npos) << "row " << topic.lastRow << ": " << last;
+  if (topic.lastRow > topic.firstRow) {
+    // The topic does not close already on its first row, nor open only on its last.
+    EXPECT_EQ(last.find(topic.opens), std::string::npos) << last;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Topics, PageTopicTest, ::testing::ValuesIn(kTopics),
+                         screens_test::CaseName<TopicCase>);
+
 // The rules the pages teach are those of the game: bet numbers 2 to 12, 13 and 14, and only
-// the hot roll tied to a bet on an exact total.
+// the hot roll tied to a bet on an exact total. The pages are read as running text, a line
+// end being a space, since a phrase may wrap onto the next row.
 TEST(PageContentTest, TellsTheRulesAsTheGamePlaysThem) {
-  const std::string pages = std::string(kFirstPage) + kSecondPage;
+  std::string pages = std::string(kFirstPage) + kSecondPage;
+  std::replace(pages.begin(), pages.end(), '\n', ' ');
   for (const char* piece :
-       {"2 to 12", "13 for an", "14 for an even total", "10 to 100", "500 points", "1000 to",
-        "5000", "200 points", "100 points", "300 points", "999", "December 2026",
-        "Tumblebet developers", "issue tracker"}) {
+       {"2 to 12 for that exact total", "13 for an odd total", "14 for an even total", "10 to 100",
+        "500 points", "1000 to 5000", "200 points", "100 points", "300 points", "999",
+        "December 2026", "Tumblebet developers", "issue tracker",
+        "hot roll, which comes only with a bet on an exact total",
+        "bonus, thunder and turnover rolls can also come with bets on odd or even"}) {
     EXPECT_NE(pages.find(piece), std::string::npos) << piece;
   }
   EXPECT_EQ(pages.find("1 to 12"), std::string::npos);
