@@ -33,6 +33,19 @@ double Ramp(double position) {
   return 0.5 - 0.5 * std::cos(kPi * position);
 }
 
+// A sine of `seconds` whose frequency (Hz) and level follow the given functions of time.
+template <typename Frequency, typename Level>
+Wave Sweep(double seconds, Frequency frequency, Level level) {
+  Wave wave(FramesIn(seconds), 0.0);
+  double phase = 0.0;
+  for (std::size_t i = 0; i < wave.size(); ++i) {
+    const double t = TimeOf(i);
+    wave[i] = std::sin(phase) * level(t);
+    phase += 2 * kPi * frequency(t) / kRate;
+  }
+  return wave;
+}
+
 }  // namespace
 
 std::size_t FramesIn(double seconds) {
@@ -84,14 +97,9 @@ Wave Tone(const ToneSpec& spec) {
 }
 
 Wave Glide(double from, double to, double seconds, double edge) {
-  Wave wave(FramesIn(seconds), 0.0);
-  double phase = 0.0;
-  for (std::size_t i = 0; i < wave.size(); ++i) {
-    const double t = TimeOf(i);
-    wave[i] = std::sin(phase) * Edges(t, seconds, edge, edge);
-    phase += 2 * kPi * from * std::pow(to / from, t / seconds) / kRate;
-  }
-  return wave;
+  return Sweep(
+      seconds, [&](double t) { return from * std::pow(to / from, t / seconds); },
+      [&](double t) { return Edges(t, seconds, edge, edge); });
 }
 
 Wave Pluck(double frequency, double seconds, double decay, double brightness, Noise& noise) {
@@ -132,15 +140,9 @@ Wave NoiseBurst(double seconds, double attack, double decay, Noise& noise) {
 }
 
 Wave Thump(double from, double to, double seconds, double decay) {
-  Wave wave(FramesIn(seconds), 0.0);
-  double phase = 0.0;
-  for (std::size_t i = 0; i < wave.size(); ++i) {
-    const double t = TimeOf(i);
-    wave[i] = std::sin(phase) * std::exp(-decay * t) * Edges(t, seconds, 0.001, 0.002);
-    const double frequency = to + (from - to) * std::exp(-25.0 * t);
-    phase += 2 * kPi * frequency / kRate;
-  }
-  return wave;
+  return Sweep(
+      seconds, [&](double t) { return to + (from - to) * std::exp(-25.0 * t); },
+      [&](double t) { return std::exp(-decay * t) * Edges(t, seconds, 0.001, 0.002); });
 }
 
 void LowPass(Wave& wave, double cutoff) {

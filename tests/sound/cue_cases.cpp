@@ -71,10 +71,18 @@ std::vector<CueCase> CueCases() {
   return cases;
 }
 
-void Install(const CueCase& c, const TempCueFolder& folder, const std::string& file) {
-  if (c.kind == CueCase::Kind::kFile) {
-    folder.Put(file, c.bytes);
-  } else if (c.kind == CueCase::Kind::kFolder) {
-    mkdir(folder.CuePath(file).c_str(), 0755);
+void ForEachCueCase(const std::function<void(const CueCase&, const TempCueFolder&,
+                                             const std::string& file)>& check) {
+  TempCueFolder folder;
+  folder.Enter();
+  int number = 0;
+  for (const CueCase& c : CueCases()) {
+    const std::string file = "case" + std::to_string(++number) + ".wav";
+    if (c.kind == CueCase::Kind::kFile) {
+      folder.Put(file, c.bytes);
+    } else if (c.kind == CueCase::Kind::kFolder) {
+      mkdir(folder.CuePath(file).c_str(), 0755);
+    }
+    check(c, folder, file);
   }
 }

@@ -2,6 +2,7 @@
 // and ones that are no cue at all; with what each must do.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -24,5 +25,7 @@ struct CueCase {
 
 std::vector<CueCase> CueCases();
 
-// Puts the case's cue into data/<file> of `folder`.
-void Install(const CueCase& c, const TempCueFolder& folder, const std::string& file);
+// Runs `check` on each case in turn, in a fresh cue folder made the working directory, with
+// the case's cue installed there as data/<file>, a name of its own.
+void ForEachCueCase(const std::function<void(const CueCase&, const TempCueFolder&,
+                                             const std::string& file)>& check);

@@ -69,27 +69,22 @@ double PlayTimed(const std::string& file) {
 }
 
 TEST(PlayCueDiskTest, EachCaseIsPlayedWholeOnceOrNotAtAll) {
-  TempCueFolder folder;
-  folder.Enter();
-  int number = 0;
-  for (const CueCase& c : CueCases()) {
+  ForEachCueCase([](const CueCase& c, const TempCueFolder& folder, const std::string& file) {
     SCOPED_TRACE(c.name);
-    const std::string file = "case" + std::to_string(++number) + ".wav";
     const std::string output = folder.FilePath(file + ".out");
-    Install(c, folder, file);
     OutputTo(output);
     const double took = PlayTimed(file);
     if (c.playedBytes.empty()) {
       EXPECT_LT(took, kAtOnce);
       struct stat status {};
       EXPECT_NE(stat(output.c_str(), &status), 0) << "the device was opened";
-      continue;
+      return;
     }
     EXPECT_GE(took, c.Seconds());
     EXPECT_LT(took, c.Seconds() + kSlack);
     const std::size_t bytesPerSecond = static_cast<std::size_t>(c.rate * c.bytesPerFrame);
     ExpectPlayedOnce(AwaitOutput(output, c.playedBytes), c.playedBytes, c.silence, bytesPerSecond);
-  }
+  });
 }
 
 // Samples in each format, never silent, valid as floats.

@@ -17,13 +17,8 @@ constexpr double kSlack = 0.25;
 constexpr double kAtOnce = 0.1;
 
 TEST(PlayCueSilentTest, ReadableCuesAreWaitedOutAndOthersReturnAtOnce) {
-  TempCueFolder folder;
-  folder.Enter();
-  int number = 0;
-  for (const CueCase& c : CueCases()) {
+  ForEachCueCase([](const CueCase& c, const TempCueFolder&, const std::string& file) {
     SCOPED_TRACE(c.name);
-    const std::string file = "case" + std::to_string(++number) + ".wav";
-    Install(c, folder, file);
     const auto start = std::chrono::steady_clock::now();
     PlayCue(file.c_str());
     const double took = Seconds(std::chrono::steady_clock::now() - start).count();
@@ -33,7 +28,7 @@ TEST(PlayCueSilentTest, ReadableCuesAreWaitedOutAndOthersReturnAtOnce) {
       EXPECT_GE(took, c.Seconds());
       EXPECT_LT(took, c.Seconds() + kSlack);
     }
-  }
+  });
 }
 
 }  // namespace
