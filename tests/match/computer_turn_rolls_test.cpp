@@ -80,6 +80,32 @@ TEST_F(ComputerTurnRollsTest, BehindAPlayerAtTheTargetItBetsByTheClosingRuleUnti
   EXPECT_EQ(wager.stake, 100);
 }
 
+TEST_F(ComputerTurnRollsTest, PastTheTargetButBehindItRollsAgainUnderAFreshAnnouncement) {
+  match.playerPoints = 1500;
+  match.computerPoints = 1450;
+  // 50 behind: 100 on even, lost, 1350 points: past the target, now 150 behind.
+  scripted::Key(kEnterKey);
+  ExpectDice(1, 2);
+  ExpectEvent(Event::kNoneAfterTurnoverDraw);
+  ExpectLament(9);
+  // 100 on 7, won, 1850 points: ahead, the turn ends.
+  scripted::Key(kEnterKey);
+  ExpectDice(3, 4);
+  ExpectEvent(Event::kNoneAfterTurnoverDraw);
+  Play([&] { PlayComputerTurn(match, wager); });
+
+  const std::vector<Strings> screens = ScreensAtInputs();
+  ASSERT_EQ(screens.size(), 2u);
+  EXPECT_EQ(Trimmed(screens[0], 21), "I bet 100 on even");
+  // The shorter announcement stands alone on its row.
+  EXPECT_EQ(Trimmed(screens[1], 21), "I bet 100 on 7");
+  EXPECT_EQ(Trimmed(screens[1], 1), "What a scam, I lost 100 points on my  bet");
+  EXPECT_EQ(Trimmed(screens[1], 23), "I lost 100 and now have 1350 points");
+  EXPECT_EQ(scripted::Row(1), "Yay yippey, I  won 500 points on my bet");
+  EXPECT_EQ(scripted::Row(23), "I won 500 and now have 1850 points");
+  EXPECT_EQ(match.computerPoints, 1850);
+}
+
 struct ComputerRoll {
   int die1;
   int die2;
@@ -140,6 +166,16 @@ const StreakCase kStreaks[] = {
       "Nice job by me, I rolled 7 three consecutive times   for 300 points!",
       "My bonus die rolled 1 for 100 points"},
      1200},
+    {"three totals of 7 and a turnover die, whose remark replaces the line on row 2",
+     {{3, 4, 13, Event::kNone, -1, 0},
+      {2, 5, 13, Event::kNone, -1, 0},
+      {6, 1, 13, Event::kTurnover, -1, 2}},
+     {"cue wibe.wav", "cue repe.wav", "cue repe.wav", "cue repe.wav", "pause 500", "pause 200",
+      "cue repe.wav", "draw 6", "pause 500", "key 32", "cue rodi.wav", "pause 500"},
+     {"Yay yippey, I  won 100 points on my bet",
+      "You really got me on that one Ann, but I will get you back",
+      "My turnover  die rolled 2 for a turnover to you of 100 points"},
+     1000},
     {"three totals of 12",
      {{6, 6, 7, Event::kNone, 0, 0}, {6, 6, 7, Event::kNone, 1, 0}, {6, 6, 7, Event::kNone, 2, 0}},
      {"cue lobe.wav", "pause 200", "cue wi12.wav", "pause 500", "pause 500", "draw 20", "pause 500",
@@ -179,6 +215,12 @@ TEST_F(ComputerTurnRollsTest, ThreeInARowPlaysAFourthCueAndWritesOnRowTwo) {
               c.thirdRollSteps)
         << c.what;
     EXPECT_EQ(Rows(CurrentScreen(), 1, 3), c.outcomeRows) << c.what;
+    if (c.rolls[2].eventDie > 0) {
+      // The third roll's die prompt replaces the whole roll request on row 22.
+      EXPECT_EQ(Trimmed(ScreensAtInputs().back(), 22),
+                c.rolls[2].event == Event::kBonus ? "Roll the bonus die" : "Roll the turnover die")
+          << c.what;
+    }
     EXPECT_EQ(match.computerPoints, c.pointsAfter) << c.what;
   }
 }

@@ -159,6 +159,9 @@ TEST_F(MatchLoopTest, AWipedOutPlayerEndsTheGameForTheComputerAndTheNextGameStar
     for (const std::string& line : c.targetLines) {
       scripted::Line(line);
     }
+    // The next game's first bet line holds no number: the last game's bet on 7 stands, and
+    // the player quits at the stake prompt.
+    scripted::Line("");
     QuitAtBetPrompt();
     EXPECT_EQ(PlayToEnd([&] { RunMatch(match); }), 0) << c.what;
 
@@ -175,10 +178,13 @@ TEST_F(MatchLoopTest, AWipedOutPlayerEndsTheGameForTheComputerAndTheNextGameStar
     EXPECT_EQ(match.targetPoints, c.target) << c.what;
     EXPECT_EQ(match.playerPoints, 500) << c.what;
     EXPECT_EQ(match.computerPoints, 500) << c.what;
+    // The run's one wager outlives the game: 999 came at the stake prompt.
+    EXPECT_EQ(Trimmed(ScreenAtQuit(), 22), "Enter a bet from 10 to 100") << c.what;
     // The second game starts from a cleared screen with its opening line.
-    // Inputs at the end: the second game's target lines, 999 and the summary's Escape.
+    // Inputs at the end: the second game's target lines, the empty bet line, 999 and the
+    // summary's Escape.
     const std::vector<Strings> screens = ScreensAtInputs();
-    const Strings atSecondTarget = screens[screens.size() - 2 - c.targetLines.size()];
+    const Strings atSecondTarget = screens[screens.size() - 3 - c.targetLines.size()];
     EXPECT_EQ(Rows(atSecondTarget, 1, 20), Strings(20, "")) << c.what;
     EXPECT_EQ(Trimmed(atSecondTarget, 21), "Time to roll Ann, we each begin with 500 points");
     EXPECT_EQ(scripted::Row(12), "We played one game") << c.what;
@@ -188,9 +194,10 @@ TEST_F(MatchLoopTest, AWipedOutPlayerEndsTheGameForTheComputerAndTheNextGameStar
 
 TEST_F(MatchLoopTest, APlayerAtTheTargetGetsTheWinnersLineAndTheComputerItsLastRolls) {
   scripted::Line("1000");
-  PlayerRoll(2, 100, 1, 1, Event::kNone);
+  // Three totals of 3: the winner's line replaces the three-in-a-row line on row 3.
+  PlayerRoll(3, 100, 1, 2, Event::kNone);
   PlayerRoll(13, 10, 1, 2, Event::kNoneAfterTurnoverDraw);
-  PlayerRoll(13, 10, 1, 2, Event::kNoneAfterTurnoverDraw);
+  PlayerRoll(13, 10, 2, 1, Event::kNoneAfterTurnoverDraw);
   // The closing rule, far behind: 100 on 7 without a draw, three times.
   ComputerRoll(0, 1, 2, Event::kNone, 1);
   ComputerRoll(0, 1, 3, Event::kNone, 5);
@@ -205,21 +212,22 @@ TEST_F(MatchLoopTest, APlayerAtTheTargetGetsTheWinnersLineAndTheComputerItsLastR
   EXPECT_EQ(Trimmed(atFirstRequest, 20), "My turn Ann, I have 500 points");
   EXPECT_EQ(Trimmed(atFirstRequest, 21), "I bet 100 on 7");
   EXPECT_EQ(Trimmed(atFirstRequest, 23),
-            "You won 10 and now have 3920 points, reaching the target number");
-  // After the player's last roll line: its summary, the pause before the announcement, then
-  // the computer's wager row and roll request, with no draw for the closing rule.
+            "You won 310 and now have 2520 points, reaching the target number");
+  // After the player's last roll line: the three-in-a-row line, the summary, the pause before
+  // the announcement, then the computer's wager row and roll request, with no draw for the
+  // closing rule.
   const Strings steps = Steps();
   std::size_t firstKey = 0;
   while (firstKey < steps.size() && steps[firstKey] != "key 13") {
     ++firstKey;
   }
-  ASSERT_GE(firstKey, 6u);
-  EXPECT_EQ(Strings(steps.begin() + static_cast<std::ptrdiff_t>(firstKey) - 6,
+  ASSERT_GE(firstKey, 7u);
+  EXPECT_EQ(Strings(steps.begin() + static_cast<std::ptrdiff_t>(firstKey) - 7,
                     steps.begin() + static_cast<std::ptrdiff_t>(firstKey) + 1),
-            (Strings{"cue wibe.wav", "pause 500", "pause 500", "pause 500", "pause 500",
-                     "pause 500", "key 13"}));
+            (Strings{"cue repe.wav", "pause 500", "pause 500", "pause 500", "pause 500",
+                     "pause 500", "pause 500", "key 13"}));
   const Strings atVerdict = ScreenAtKey('n');
-  EXPECT_EQ(Trimmed(atVerdict, 13), "Congratulations Ann, you beat me 3920 to 200");
+  EXPECT_EQ(Trimmed(atVerdict, 13), "Congratulations Ann, you beat me 2520 to 200");
   EXPECT_EQ(Trimmed(atVerdict, 23), "I lost 100 and now have 200 points");
   EXPECT_EQ(Trimmed(atVerdict, 3), "") << "the computer kept its shirt";
   EXPECT_EQ(match.gamesPlayed, 1);
@@ -261,6 +269,45 @@ TEST_F(MatchLoopTest, AComputerLeftWithNoPointsLosesItsShirtAndTheGame) {
   EXPECT_EQ(match.computerWins, 0);
 }
 
+TEST_F(MatchLoopTest, AComputerAtTheTargetEndsTheGameWithThePlayerBelowIt) {
+  scripted::Line("1000");
+  PlayerRoll(13, 10, 2, 2, Event::kNone, 1);
+  PlayerRoll(13, 10, 3, 3, Event::kNone, 3);
+  PlayerRoll(13, 10, 4, 4, Event::kNone, 5);
+  // 20 on 12 and boxcars: 1400 points, at the target and ahead, so the turn and the game end.
+  ComputerRoll(12, 6, 6, Event::kNone);
+  scripted::Key('n');
+  scripted::Key(kEscapeKey);
+  EXPECT_EQ(PlayToEnd([&] { RunMatch(match); }), 0);
+
+  const Strings atVerdict = ScreenAtKey('n');
+  EXPECT_EQ(Trimmed(atVerdict, 13),
+            "Hehehehehehehehehehehehehehehe, too bad Ann, I beat you 1400 to 470");
+  EXPECT_EQ(Trimmed(atVerdict, 23), "I won 900 and now have 1400 points");
+  EXPECT_EQ(match.gamesPlayed, 1);
+  EXPECT_EQ(match.playerWins, 0);
+  EXPECT_EQ(match.computerWins, 1);
+}
+
+TEST_F(MatchLoopTest, APlayerLeftWithOnePointHandsOverToTheComputerWhoseLinesReplaceTheOdds) {
+  scripted::Line("1000");
+  PlayerRoll(7, 100, 1, 2, Event::kThunder);
+  PlayerRoll(7, 100, 1, 2, Event::kThunder);
+  // The odds asked for on the last roll stand on rows 20 and 21 until the computer's lines.
+  scripted::Line("0");
+  PlayerRoll(13, 99, 2, 2, Event::kNone, 1);
+  ExpectDrawnBet(7);
+  QuitAtRollRequest();
+  EXPECT_EQ(PlayToEnd([&] { RunMatch(match); }), 0);
+
+  const Strings atRequest = ScreenAtKey('q');
+  EXPECT_EQ(Rows(atRequest, 1, 3), (Strings{"Too bad, you lost your bet of 99", "", ""}));
+  EXPECT_EQ(Rows(atRequest, 20, 23),
+            (Strings{"My turn Ann, I have 500 points", "I bet 70 on 7",
+                     "Please roll the dice for me", "You lost 99 and now have 1 points"}));
+  EXPECT_EQ(scripted::Row(12), "We played 0 games");
+}
+
 TEST_F(MatchLoopTest, EqualPointsAtTheEndRaiseNeitherSidesWins) {
   scripted::Line("1000");
   PlayerRoll(7, 100, 3, 4, Event::kNone);
@@ -272,6 +319,9 @@ TEST_F(MatchLoopTest, EqualPointsAtTheEndRaiseNeitherSidesWins) {
   scripted::Key(kEscapeKey);
   EXPECT_EQ(PlayToEnd([&] { RunMatch(match); }), 0);
 
+  // Exactly at the target is at the target.
+  EXPECT_EQ(Trimmed(ScreenAtKey(kEnterKey), 3),
+            "You look like a winner Ann, but I get the last rolls");
   const Strings atVerdict = ScreenAtKey('n');
   EXPECT_EQ(Trimmed(atVerdict, 13), "Incredible Ann, we tie with 1000 points");
   EXPECT_EQ(Trimmed(atVerdict, 23), "I won 500 and now have 1000 points");

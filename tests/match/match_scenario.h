@@ -19,6 +19,11 @@ using screens_test::Steps;
 using screens_test::Strings;
 using screens_test::Trimmed;
 
+// The odds text as it stands on rows 20 and 21.
+inline const std::string kOddsRow20 =
+    "Payouts are: 2 and 12 are 35 to 1, 3 and 11 are 17 to 1, 4 and 10 are 11 to 1,";
+inline const std::string kOddsRow21 = "5 and 9 are 8 to 1, 6 and 8 are 6 to 1, and 7 is 5 to 1";
+
 // The two dice of a roll: two draws modulo 6, the first die first.
 inline void ExpectDice(int die1, int die2) {
   scripted::ExpectDraw(6, die1 - 1);

@@ -12,9 +12,6 @@ using namespace match_test;
 using PlayerEntryTest = MatchScenario;
 
 const std::string kBetPrompt = "Enter a number from 2 to 12 to bet on, 13 for odd, 14 for even ";
-const std::string kOddsRow20 =
-    "Payouts are: 2 and 12 are 35 to 1, 3 and 11 are 17 to 1, 4 and 10 are 11 to 1,";
-const std::string kOddsRow21 = "5 and 9 are 8 to 1, 6 and 8 are 6 to 1, and 7 is 5 to 1";
 
 struct StakeBound {
   std::int32_t playerPoints;

@@ -69,34 +69,78 @@ TEST_F(PlayerTurnRollsTest, ThreeEqualTotalsOtherThanTwoAndTwelveGiveThreeHundre
   }
 }
 
-TEST_F(PlayerTurnRollsTest, ThreeInARowPausesBeforeItsLineAndABonusDieLineReplacesIt) {
-  for (int roll = 0; roll < 2; ++roll) {
-    TypeBet(13, 10);
-    ExpectDice(3, 4);
-    ExpectEvent(Event::kNone);
-  }
-  TypeBet(13, 10);
-  ExpectDice(5, 2);
-  ExpectEvent(Event::kBonus);
-  ExpectEventDie(5);
-  scripted::Key(kEnterKey);
-  Play([&] { PlayPlayerTurn(match, wager); });
+struct StreakWithDieCase {
+  const char* what;
+  Event event;
+  std::string prompt;
+  Strings outcomeRows;  // rows 1 to 3 after the roll
+  std::string summary;
+  std::int32_t pointsAfter;
+};
 
-  const Strings steps = StepsFrom("cue boro.wav");
-  const Strings expected = {
-      "cue boro.wav", "pause 500",    "pause 200",    "cue wibe.wav", "cue repe.wav",
-      "cue repe.wav", "cue repe.wav", "pause 500",    "pause 500",    "draw 6",
-      "pause 500",    "key 13",       "cue rodi.wav", "pause 500",
-  };
-  EXPECT_EQ(steps, expected);
-  // At the die's prompt the three-in-a-row line still stands on row 3.
-  const std::vector<Strings> screens = ScreensAtInputs();
-  EXPECT_EQ(Trimmed(screens.back(), 3),
-            "Wow, you rolled 7 three  consecutive times  for 300 points!");
-  EXPECT_EQ(Trimmed(screens.back(), 22), "Roll the bonus die");
-  EXPECT_EQ(scripted::Row(3), "Your bonus die rolled 5 for 500 points");
-  EXPECT_EQ(scripted::Row(23), "You won 810 and now have 1330 points, reaching the target number");
-  EXPECT_EQ(match.playerPoints, 1330);
+const StreakWithDieCase kStreaksWithDie[] = {
+    {"bonus die",
+     Event::kBonus,
+     "Roll the bonus die",
+     {"Good job, you won 10 points on your bet", "", "Your bonus die rolled 5 for 500 points"},
+     "You won 810 and now have 1530 points, reaching the target number",
+     1530},
+    {"turnover die",
+     Event::kTurnover,
+     "Roll the turnover die",
+     {"Good job, you won 10 points on your bet",
+      "Oh thanks Ann, you give me 250 points, so generous",
+      "Your turnover  die rolled 5 for a turnover of 250 points"},
+     "You won 60 and now have 780 points",
+     780},
+};
+
+TEST_F(PlayerTurnRollsTest, ThreeInARowPausesBeforeItsLineAndAnExtraDieLineReplacesIt) {
+  for (const StreakWithDieCase& c : kStreaksWithDie) {
+    scripted::Reset();
+    scripted::ResetDraws();
+    // Past 600 points, so that a turnover can be drawn.
+    match.playerPoints = 700;
+    for (int roll = 0; roll < 2; ++roll) {
+      TypeBet(13, 10);
+      ExpectDice(3, 4);
+      ExpectEvent(Event::kNoneAfterTurnoverDraw);
+    }
+    TypeBet(13, 10);
+    ExpectDice(5, 2);
+    ExpectEvent(c.event);
+    ExpectEventDie(5);
+    scripted::Key(kEnterKey);
+    Play([&] { PlayPlayerTurn(match, wager); });
+
+    const Strings steps = StepsFrom("cue " + EventCues(c.event).back());
+    const Strings expected = {
+        "cue " + EventCues(c.event).back(),
+        "pause 500",
+        "pause 200",
+        "cue wibe.wav",
+        "cue repe.wav",
+        "cue repe.wav",
+        "cue repe.wav",
+        "pause 500",
+        "pause 500",
+        "draw 6",
+        "pause 500",
+        "key 13",
+        "cue rodi.wav",
+        "pause 500",
+    };
+    EXPECT_EQ(steps, expected) << c.what;
+    // At the die's prompt the three-in-a-row line still stands on row 3.
+    const std::vector<Strings> screens = ScreensAtInputs();
+    EXPECT_EQ(Trimmed(screens.back(), 3),
+              "Wow, you rolled 7 three  consecutive times  for 300 points!")
+        << c.what;
+    EXPECT_EQ(Trimmed(screens.back(), 22), c.prompt) << c.what;
+    EXPECT_EQ(Rows(CurrentScreen(), 1, 3), c.outcomeRows) << c.what;
+    EXPECT_EQ(scripted::Row(23), c.summary) << c.what;
+    EXPECT_EQ(match.playerPoints, c.pointsAfter) << c.what;
+  }
 }
 
 struct ExtraDieCase {
@@ -206,6 +250,44 @@ TEST_F(PlayerTurnRollsTest, LaterRollsKeepTheTurnsLinesAndReuseAnEntryWithoutANu
     clears += step == "clear" ? 1 : 0;
   }
   EXPECT_EQ(clears, 1);
+}
+
+TEST_F(PlayerTurnRollsTest, ALaterRollErasesTheTopRowsButLeavesTheOddsUntilTheNextClearing) {
+  // The first roll fills rows 1 to 3: the won bet, boxcars and a bonus die.
+  scripted::Line("0");
+  TypeBet(12, 10);
+  ExpectDice(6, 6);
+  ExpectEvent(Event::kBonus);
+  ExpectEventDie(2);
+  scripted::Key(kEnterKey);
+  // The second roll writes row 1 only, after the odds were asked for again.
+  scripted::Line("0");
+  TypeBet(13, 10);
+  ExpectDice(1, 2);
+  ExpectEvent(Event::kNoneAfterTurnoverDraw);
+  QuitAtBetPrompt();
+  PlayToEnd([&] { PlayPlayerTurn(match, wager); });
+
+  const std::vector<Strings> screens = ScreensAtInputs();
+  ASSERT_EQ(screens.size(), 9u);
+  EXPECT_EQ(Rows(screens[1], 20, 21), (Strings{kOddsRow20, kOddsRow21}));
+  // The first roll's clearing took the odds away.
+  const Strings atSecondRoll = screens[4];
+  EXPECT_EQ(Rows(atSecondRoll, 1, 3), (Strings{"Good job, you won 350 points on your bet",
+                                               "Lucky roll, you got boxcars for 200 points!",
+                                               "Your bonus die rolled 2 for 200 points"}));
+  EXPECT_EQ(Rows(atSecondRoll, 20, 21), (Strings{"", ""}));
+  EXPECT_EQ(Trimmed(atSecondRoll, 23),
+            "You won 750 and now have 1250 points, reaching the target number");
+  // The second roll erased rows 1 to 3 before settling, and nothing erased the odds.
+  const Strings atQuit = ScreenAtQuit();
+  EXPECT_EQ(Rows(atQuit, 1, 3), (Strings{"Good job, you won 10 points on your bet", "", ""}));
+  EXPECT_EQ(Rows(atQuit, 5, 8), (Strings{"You bet 10 on 12", "You rolled 6 and 6 totaling 12",
+                                         "You bet 10 on odd", "You rolled 1 and 2 totaling 3"}));
+  EXPECT_EQ(Rows(atQuit, 20, 22),
+            (Strings{kOddsRow20, kOddsRow21,
+                     "Enter a number from 2 to 12 to bet on, 13 for odd, 14 for even"}));
+  EXPECT_EQ(match.playerPoints, 1260);
 }
 
 }  // namespace
