@@ -49,61 +49,81 @@ TEST(ComputerRollsAgain, StopsAtTheTargetUnlessBehindAndAtZeroAndAfterThreeRolls
 
 using ComputerTurnRollsTest = MatchScenario;
 
-TEST_F(ComputerTurnRollsTest, BehindAPlayerAtTheTargetItBetsByTheClosingRuleUntilItCatchesUp) {
-  match.playerPoints = 1500;
-  match.computerPoints = 950;
-  // 550 behind: 100 on 7, won, 1450 points: past the target but still behind.
-  scripted::Key(kEnterKey);
-  ExpectDice(3, 4);
-  ExpectEvent(Event::kNoneAfterTurnoverDraw);
-  // 50 behind: 100 on even, won, 1550 points: ahead, the turn ends.
-  scripted::Key(kEnterKey);
-  ExpectDice(2, 2);
-  ExpectEvent(Event::kNoneAfterTurnoverDraw);
-  Play([&] { PlayComputerTurn(match, wager); });
+// One roll under the closing rule, which draws nothing: the dice and what the roll shows.
+struct ClosingRoll {
+  int die1;
+  int die2;
+  int lament;  // or -1
+  std::string announcement;
+  std::string rollLine;
+  std::string settlement;
+  std::string summary;
+};
 
-  const std::vector<Strings> screens = ScreensAtInputs();
-  ASSERT_EQ(screens.size(), 2u);
-  EXPECT_EQ(Trimmed(screens[0], 21), "I bet 100 on 7");
-  EXPECT_EQ(Trimmed(screens[1], 21), "I bet 100 on even");
-  EXPECT_EQ(Trimmed(screens[1], 23), "I won 500 and now have 1450 points")
-      << "no word of the target on the computer's side";
-  EXPECT_EQ(Rows(CurrentScreen(), 5, 8),
-            (Strings{"I bet 100 on 7", "I rolled 3 and 4 totaling 7", "I bet 100 on even",
-                     "I rolled 2 and 2 totaling 4"}));
-  // The second roll leaves its wager announcement and roll request standing.
-  EXPECT_EQ(scripted::Row(21), "I bet 100 on even");
-  EXPECT_EQ(scripted::Row(22), "Please roll the dice for me");
-  EXPECT_EQ(scripted::Row(23), "I won 100 and now have 1550 points");
-  EXPECT_EQ(match.computerPoints, 1550);
-  EXPECT_EQ(wager.betNumber, kEvenBet);
-  EXPECT_EQ(wager.stake, 100);
-}
+struct ClosingRuleCase {
+  const char* what;
+  std::int32_t computerPoints;
+  ClosingRoll rolls[2];
+  std::int32_t pointsAfter;
+  std::int32_t lastBet;
+};
 
-TEST_F(ComputerTurnRollsTest, PastTheTargetButBehindItRollsAgainUnderAFreshAnnouncement) {
-  match.playerPoints = 1500;
-  match.computerPoints = 1450;
-  // 50 behind: 100 on even, lost, 1350 points: past the target, now 150 behind.
-  scripted::Key(kEnterKey);
-  ExpectDice(1, 2);
-  ExpectEvent(Event::kNoneAfterTurnoverDraw);
-  ExpectLament(9);
-  // 100 on 7, won, 1850 points: ahead, the turn ends.
-  scripted::Key(kEnterKey);
-  ExpectDice(3, 4);
-  ExpectEvent(Event::kNoneAfterTurnoverDraw);
-  Play([&] { PlayComputerTurn(match, wager); });
+// The player holds 1500 points, past the target of 1000; the computer ends the turn ahead.
+const ClosingRuleCase kClosingRuleTurns[] = {
+    {"550 behind: 100 on 7, won, past the target but still behind; then 100 on even, won",
+     950,
+     {{3, 4, -1, "I bet 100 on 7", "I rolled 3 and 4 totaling 7",
+       "Yay yippey, I  won 500 points on my bet", "I won 500 and now have 1450 points"},
+      {2, 2, -1, "I bet 100 on even", "I rolled 2 and 2 totaling 4",
+       "Yay yippey, I  won 100 points on my bet", "I won 100 and now have 1550 points"}},
+     1550,
+     kEvenBet},
+    {"past the target, 50 behind: 100 on even, lost, 150 behind; then a shorter announcement",
+     1450,
+     {{1, 2, 9, "I bet 100 on even", "I rolled 1 and 2 totaling 3",
+       "What a scam, I lost 100 points on my  bet", "I lost 100 and now have 1350 points"},
+      {3, 4, -1, "I bet 100 on 7", "I rolled 3 and 4 totaling 7",
+       "Yay yippey, I  won 500 points on my bet", "I won 500 and now have 1850 points"}},
+     1850,
+     7},
+};
 
-  const std::vector<Strings> screens = ScreensAtInputs();
-  ASSERT_EQ(screens.size(), 2u);
-  EXPECT_EQ(Trimmed(screens[0], 21), "I bet 100 on even");
-  // The shorter announcement stands alone on its row.
-  EXPECT_EQ(Trimmed(screens[1], 21), "I bet 100 on 7");
-  EXPECT_EQ(Trimmed(screens[1], 1), "What a scam, I lost 100 points on my  bet");
-  EXPECT_EQ(Trimmed(screens[1], 23), "I lost 100 and now have 1350 points");
-  EXPECT_EQ(scripted::Row(1), "Yay yippey, I  won 500 points on my bet");
-  EXPECT_EQ(scripted::Row(23), "I won 500 and now have 1850 points");
-  EXPECT_EQ(match.computerPoints, 1850);
+TEST_F(ComputerTurnRollsTest, BehindAPlayerAtTheTargetItBetsByTheClosingRuleUntilItIsAhead) {
+  for (const ClosingRuleCase& c : kClosingRuleTurns) {
+    scripted::Reset();
+    scripted::ResetDraws();
+    match.playerPoints = 1500;
+    match.computerPoints = c.computerPoints;
+    for (const ClosingRoll& roll : c.rolls) {
+      scripted::Key(kEnterKey);
+      ExpectDice(roll.die1, roll.die2);
+      ExpectEvent(Event::kNoneAfterTurnoverDraw);
+      if (roll.lament >= 0) {
+        ExpectLament(roll.lament);
+      }
+    }
+    Play([&] { PlayComputerTurn(match, wager); });
+
+    const std::vector<Strings> screens = ScreensAtInputs();
+    ASSERT_EQ(screens.size(), 2u) << c.what;
+    // Each announcement stands alone on row 21, whatever stood there before.
+    EXPECT_EQ(Trimmed(screens[0], 21), c.rolls[0].announcement) << c.what;
+    EXPECT_EQ(Trimmed(screens[1], 21), c.rolls[1].announcement) << c.what;
+    // No word of the target on the computer's side.
+    EXPECT_EQ(Trimmed(screens[1], 1), c.rolls[0].settlement) << c.what;
+    EXPECT_EQ(Trimmed(screens[1], 23), c.rolls[0].summary) << c.what;
+    EXPECT_EQ(Rows(CurrentScreen(), 5, 8), (Strings{c.rolls[0].announcement, c.rolls[0].rollLine,
+                                                    c.rolls[1].announcement, c.rolls[1].rollLine}))
+        << c.what;
+    EXPECT_EQ(scripted::Row(1), c.rolls[1].settlement) << c.what;
+    // The second roll leaves its wager announcement and roll request standing.
+    EXPECT_EQ(scripted::Row(21), c.rolls[1].announcement) << c.what;
+    EXPECT_EQ(scripted::Row(22), "Please roll the dice for me") << c.what;
+    EXPECT_EQ(scripted::Row(23), c.rolls[1].summary) << c.what;
+    EXPECT_EQ(match.computerPoints, c.pointsAfter) << c.what;
+    EXPECT_EQ(wager.betNumber, c.lastBet) << c.what;
+    EXPECT_EQ(wager.stake, 100) << c.what;
+  }
 }
 
 struct ComputerRoll {
@@ -137,6 +157,11 @@ struct StreakCase {
   std::int32_t pointsAfter;
 };
 
+// The third roll of three equal totals with an extra die: the fourth cue, then the die.
+const Strings kThirdRollStepsWithDie = {
+    "cue wibe.wav", "cue repe.wav", "cue repe.wav", "cue repe.wav", "pause 500",    "pause 200",
+    "cue repe.wav", "draw 6",       "pause 500",    "key 32",       "cue rodi.wav", "pause 500"};
+
 const StreakCase kStreaks[] = {
     {"three totals of 7",
      {{3, 4, 13, Event::kNone, -1, 0},
@@ -160,8 +185,7 @@ const StreakCase kStreaks[] = {
      {{3, 4, 13, Event::kNone, -1, 0},
       {2, 5, 13, Event::kNone, -1, 0},
       {6, 1, 13, Event::kBonus, -1, 1}},
-     {"cue wibe.wav", "cue repe.wav", "cue repe.wav", "cue repe.wav", "pause 500", "pause 200",
-      "cue repe.wav", "draw 6", "pause 500", "key 32", "cue rodi.wav", "pause 500"},
+     kThirdRollStepsWithDie,
      {"Yay yippey, I  won 100 points on my bet",
       "Nice job by me, I rolled 7 three consecutive times   for 300 points!",
       "My bonus die rolled 1 for 100 points"},
@@ -170,8 +194,7 @@ const StreakCase kStreaks[] = {
      {{3, 4, 13, Event::kNone, -1, 0},
       {2, 5, 13, Event::kNone, -1, 0},
       {6, 1, 13, Event::kTurnover, -1, 2}},
-     {"cue wibe.wav", "cue repe.wav", "cue repe.wav", "cue repe.wav", "pause 500", "pause 200",
-      "cue repe.wav", "draw 6", "pause 500", "key 32", "cue rodi.wav", "pause 500"},
+     kThirdRollStepsWithDie,
      {"Yay yippey, I  won 100 points on my bet",
       "You really got me on that one Ann, but I will get you back",
       "My turnover  die rolled 2 for a turnover to you of 100 points"},
