@@ -130,20 +130,34 @@ TEST(CueIsolationTest, OnlyTheGamesThreadTakesTheConsolesSignals) {
   }
 }
 
-TEST(CueIsolationTest, CtrlCDuringACueEndsTheProgramThroughItsHandler) {
-  TempCueFolder folder;
-  PutSignature(folder, 3.0);
-  pty::Session probe(
-      ProbePlaying(folder, {"SDL_AUDIODRIVER=disk", "SDL_DISKAUDIOFILE=" + folder.FilePath("o")},
-                   {"--sigint-report"}));
-  ASSERT_TRUE(WaitUntilPlaying(probe)) << probe.Output();
-  const auto pressed = Clock::now();
-  probe.Send("\x03");
-  ASSERT_TRUE(probe.WaitForExit()) << probe.Output();
-  EXPECT_LT(Seconds(Clock::now() - pressed).count(), 1.0) << "the cue was not interrupted";
-  EXPECT_EQ(pty::Describe(probe.Status()), pty::Describe({false, 0, SIGINT}));
-  EXPECT_NE(probe.Output().find("interrupted on the game's thread"), std::string::npos)
-      << probe.Output();
+TEST(CueIsolationTest, CtrlCDuringACueEndsTheProgram) {
+  // With the program's own handler, as the console installs one, and with none at all: the
+  // audio library takes SIGINT over in neither case.
+  const struct {
+    const char* name;
+    std::vector<std::string> flags;
+    const char* report;  // what the handler says, if there is one
+  } kCases[] = {
+      {"through the program's handler", {"--sigint-report"}, "interrupted on the game's thread"},
+      {"by the default action", {}, nullptr},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    TempCueFolder folder;
+    PutSignature(folder, 3.0);
+    pty::Session probe(ProbePlaying(
+        folder, {"SDL_AUDIODRIVER=disk", "SDL_DISKAUDIOFILE=" + folder.FilePath("o")}, c.flags));
+    ASSERT_TRUE(WaitUntilPlaying(probe)) << probe.Output();
+    const auto pressed = Clock::now();
+    probe.Send("\x03");
+    ASSERT_TRUE(probe.WaitForExit()) << probe.Output();
+    EXPECT_LT(Seconds(Clock::now() - pressed).count(), 1.0) << "the cue was not interrupted";
+    EXPECT_EQ(pty::Describe(probe.Status()), pty::Describe({false, 0, SIGINT}));
+    EXPECT_EQ(probe.Output().find("played"), std::string::npos) << probe.Output();
+    if (c.report != nullptr) {
+      EXPECT_NE(probe.Output().find(c.report), std::string::npos) << probe.Output();
+    }
+  }
 }
 
 }  // namespace
