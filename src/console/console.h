@@ -49,6 +49,14 @@ std::string ReadLine();
 // `field` exactly as it was.
 void ReadNumber(std::int32_t& field);
 
+// Moves to column 1 of `row`, blanks the row and moves back, so the next text starts at
+// column 1 of an empty row.
+void PrepareRow(int row);
+
+// The key's code with A..Z turned into a..z; every other code as it came. Independent of
+// the locale, so a non-ASCII code is never mistaken for a letter.
+int FoldKey(int code);
+
 // Plays a cue file of the cue folder (see cues.h) and returns when it has finished.
 // A cue that cannot be played is ignored.
 void PlayCue(const char* file);

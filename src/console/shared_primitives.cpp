@@ -13,3 +13,16 @@ void ReadNumber(std::int32_t& field) {
     field = *number;
   }
 }
+
+void PrepareRow(int row) {
+  MoveCursor(1, row);
+  EraseLine();
+  MoveCursor(1, row);
+}
+
+int FoldKey(int code) {
+  if (code >= 'A' && code <= 'Z') {
+    return code - 'A' + 'a';
+  }
+  return code;
+}

@@ -10,7 +10,6 @@
 #include "match/roll_steps.h"
 #include "match/special_events.h"
 #include "match/wager_choice.h"
-#include "screens/screen_steps.h"
 
 namespace {
 

@@ -8,7 +8,6 @@
 #include "match/computer_turn.h"
 #include "match/player_turn.h"
 #include "screens/end_screens.h"
-#include "screens/screen_steps.h"
 
 namespace {
 

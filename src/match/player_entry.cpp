@@ -7,7 +7,6 @@
 #include "console/console.h"
 #include "match/bet_rules.h"
 #include "match/roll_steps.h"
-#include "screens/screen_steps.h"
 
 namespace {
 

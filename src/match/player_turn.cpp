@@ -9,7 +9,6 @@
 #include "match/remarks.h"
 #include "match/roll_steps.h"
 #include "match/special_events.h"
-#include "screens/screen_steps.h"
 
 namespace {
 

@@ -7,7 +7,6 @@
 #include "match/bet_rules.h"
 #include "match/roll_steps.h"
 #include "screens/end_screens.h"
-#include "screens/screen_steps.h"
 
 void QuitRun(const MatchState& match) {
   PlayCue(kQuitCue);

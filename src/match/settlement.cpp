@@ -7,7 +7,6 @@
 #include "match/bet_rules.h"
 #include "match/draws.h"
 #include "match/roll_steps.h"
-#include "screens/screen_steps.h"
 
 namespace {
 

@@ -4,7 +4,6 @@
 #include "console/console.h"
 #include "console/cues.h"
 #include "screens/end_screens.h"
-#include "screens/screen_steps.h"
 
 namespace {
 

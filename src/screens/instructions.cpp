@@ -6,7 +6,6 @@
 
 #include "console/console.h"
 #include "screens/instruction_pages.h"
-#include "screens/screen_steps.h"
 #include "screens/title_screen.h"
 
 namespace {
