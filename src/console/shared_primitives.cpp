@@ -6,7 +6,9 @@
 #include "console/console.h"
 #include "console/read_number.h"
 
-void EraseLine() { std::cout << std::string(kLineWidth, ' '); }
+void EraseLine() {
+  std::cout << std::string(kLineWidth, ' ');
+}
 
 void ReadNumber(std::int32_t& field) {
   if (std::optional<std::int32_t> number = ParseLeadingInteger(ReadLine())) {
