@@ -84,7 +84,7 @@ wait_for 10 "PulseAudio server answering" pactl info
 parec --latency-msec=10 --device=cue.monitor --format=s16le --rate=22050 --channels=1 --raw \
   >"$work/recording.raw" 2>"$work/recorder.log" &
 recorder_pid=$!
-recording() { pactl list short source-outputs | grep -q .; }
+recording() { [[ -n $(pactl list short source-outputs) ]]; }
 wait_for 10 "recording stream on the monitor" recording
 
 mkdir "$work/data"
@@ -99,7 +99,9 @@ play() {
 
 # recorded_whole <cue> <times>: whether the recording holds the cue that many times whole.
 recorded_whole() {
-  "$probe" find "$work/recording.raw" "$work/data/$1" | grep -qx "whole $2"
+  local found
+  found=$("$probe" find "$work/recording.raw" "$work/data/$1") || return 1
+  [[ $found == "whole $2" || $found == "whole $2"$'\n'* ]]
 }
 
 # expect_whole <cue> <times>: waits until it does; the recorder writes a little behind.
