@@ -1,18 +1,58 @@
-// Cue files on POSIX systems: looked for under the working directory, read with plain
-// system calls so that a pipe, a device or a huge file in their place can neither block the
+// Cue files on POSIX systems: looked for under the working directory or in the installed
+// cue folder, read with plain system calls so that a pipe, a device or a huge file in their place can neither block the
 // game nor fill its memory.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
+#if defined(__APPLE__)
+#include <mach-o/dyld.h>
+#endif
 
+#include <cerrno>
+#include <climits>
+
+#include "console/cue_folder.h"
 #include "console/cues.h"
 #include "console/sound_file.h"
 
-std::string CuePath(const char* file) {
-  return std::string(kCueFolder) + "/" + file;
+namespace {
+
+bool IsFolder(const std::string& path) {
+  struct stat status {};
+  return stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
 }
+
+// The path of the running executable, or empty where the system does not tell.
+std::string ExecutablePath() {
+#if defined(__APPLE__)
+  char path[PATH_MAX];
+  std::uint32_t size = sizeof(path);
+  return _NSGetExecutablePath(path, &size) == 0 ? std::string(path) : std::string();
+#else
+  char path[PATH_MAX];
+  const ssize_t length = readlink("/proc/self/exe", path, sizeof(path));
+  return length > 0 && static_cast<std::size_t>(length) < sizeof(path)
+             ? std::string(path, static_cast<std::size_t>(length))
+             : std::string();
+#endif
+}
+
+// Chosen once, at the first cue: the working directory does not change during a run.
+const std::string& CueFolder() {
+  static const std::string folder = [] {
+    if (IsFolder(kCueFolder)) {
+      return std::string(kCueFolder);
+    }
+    std::string installed = InstalledCueFolder(ExecutablePath(), '/');
+    return !installed.empty() && IsFolder(installed) ? installed : std::string(kCueFolder);
+  }();
+  return folder;
+}
+
+}  // namespace
+
+std::string CuePath(const char* file) { return CueFolder() + "/" + file; }
 
 std::optional<std::vector<std::uint8_t>> ReadCueFile(const std::string& path) {
   // Non-blocking, so that opening a pipe with no writer cannot stall.
