@@ -47,7 +47,7 @@ class MatchLoopTest : public MatchScenario {
           event.kind == scripted::Event::Kind::kKey || event.kind == scripted::Event::Kind::kLine;
       if (read && input++ >= from && event.kind == scripted::Event::Kind::kKey &&
           event.value == code) {
-        return event.screen;
+        return event.screen.rows;
       }
     }
     return Strings(kScreenRows, "");
@@ -208,7 +208,7 @@ TEST_F(MatchLoopTest, APlayerAtTheTargetGetsTheWinnersLineAndTheComputerItsLastR
 
   const Strings atFirstRequest = ScreenAtKey(kEnterKey);
   EXPECT_EQ(atFirstRequest[2],
-            screens_test::Padded("You look like a winner Ann, but I get the last rolls "));
+            journal::Padded("You look like a winner Ann, but I get the last rolls "));
   EXPECT_EQ(Trimmed(atFirstRequest, 20), "My turn Ann, I have 500 points");
   EXPECT_EQ(Trimmed(atFirstRequest, 21), "I bet 100 on 7");
   EXPECT_EQ(Trimmed(atFirstRequest, 23),

@@ -1,5 +1,5 @@
 // What the match's scenarios share: a run's records, the draws of a roll, the quit that ends
-// a scenario, and views of the journal.
+// a scenario and the screen it leaves, beside the journal's views.
 #pragma once
 
 #include <functional>
@@ -10,14 +10,12 @@
 #include "match/computer_turn.h"
 #include "match/match_state.h"
 #include "match/player_turn.h"
-#include "screens/screen_test_support.h"
+#include "support/journal_views.h"
 #include "support/scenario.h"
 
 namespace match_test {
 
-using screens_test::Steps;
-using screens_test::Strings;
-using screens_test::Trimmed;
+using namespace journal;
 
 // The odds text as it stands on rows 20 and 21.
 inline const std::string kOddsRow20 =
@@ -112,56 +110,10 @@ inline void QuitAtRollRequest() {
   scripted::Key(kEscapeKey);
 }
 
-// The screens at every input read, lines and keys alike, in order.
-inline std::vector<Strings> ScreensAtInputs() {
-  std::vector<Strings> screens;
-  for (const scripted::Event& event : scripted::Journal()) {
-    if (event.kind == scripted::Event::Kind::kKey || event.kind == scripted::Event::Kind::kLine) {
-      screens.push_back(event.screen);
-    }
-  }
-  return screens;
-}
-
-// The screen as it stands now, row by row.
-inline Strings CurrentScreen() {
-  Strings screen;
-  for (int row = 1; row <= kScreenRows; ++row) {
-    screen.push_back(scripted::RawRow(row));
-  }
-  return screen;
-}
-
 // The screen as it stood when the player quit: the input before the summary's Escape.
 inline Strings ScreenAtQuit() {
   const std::vector<Strings> screens = ScreensAtInputs();
   return screens.size() >= 2 ? screens[screens.size() - 2] : Strings(kScreenRows, "");
-}
-
-// Rows `first` to `last` of a screen, without their trailing blanks.
-inline Strings Rows(const Strings& screen, int first, int last) {
-  Strings rows;
-  for (int row = first; row <= last; ++row) {
-    rows.push_back(Trimmed(screen, row));
-  }
-  return rows;
-}
-
-// The journal's steps from the first one equal to `from` on (all of them when none is).
-inline Strings StepsFrom(const std::string& from) {
-  const Strings steps = Steps();
-  for (std::size_t index = 0; index < steps.size(); ++index) {
-    if (steps[index] == from) {
-      return Strings(steps.begin() + static_cast<std::ptrdiff_t>(index), steps.end());
-    }
-  }
-  return steps;
-}
-
-// Appends `more` to `steps`.
-inline Strings Then(Strings steps, const Strings& more) {
-  steps.insert(steps.end(), more.begin(), more.end());
-  return steps;
 }
 
 // A run in its first game: Ann and the computer on 500 points, a target of 1000.

@@ -119,7 +119,7 @@ TEST_F(PlayerEntryTest, BeforeAnyEntryALineWithoutANumberIsSimplyAskedAgain) {
 
 TEST_F(PlayerEntryTest, ZeroAtEitherPromptShowsTheOddsAndAsksAgain) {
   // Rows 20 and 21 are erased before the odds are written over them.
-  screens_test::FillScreen('#');
+  journal::FillScreen('#');
   for (const char* line : {"0", "7", "0", "50"}) {
     scripted::Line(line);
   }

@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "match/special_events.h"
-#include "screens/screen_test_support.h"
+#include "support/journal_views.h"
 #include "support/scenario.h"
 
 namespace {
 
-using screens_test::Strings;
+using journal::Strings;
 
 struct EventCase {
   const char* what;

@@ -2,15 +2,14 @@
 #include <iostream>
 
 #include "console/console.h"
-#include "screen_test_support.h"
-#include "screen_timeline.h"
 #include "screens/end_screens.h"
+#include "support/journal_views.h"
 #include "support/scenario.h"
 
 namespace {
 
-using namespace screens_test;
-using screens_test::operator<<;
+using namespace journal;
+using journal::operator<<;
 
 struct SummaryCase {
   const char* what;
@@ -61,7 +60,7 @@ TEST_P(SummaryTest, ReportsGamesAndBreakdownOnAClearedScreen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Summaries, SummaryTest, ::testing::ValuesIn(kSummaries),
-                         screens_test::CaseName<SummaryCase>);
+                         journal::CaseName<SummaryCase>);
 
 using ClosingSummaryTest = ScenarioTest;
 
@@ -91,7 +90,6 @@ TEST_F(ClosingSummaryTest, WaitsForEscapeThenPlaysTheExitCueAndEnds) {
 // The breakdown stands alone for half a second, the notice and the names for three seconds
 // more, and only then the prompt, which stays through the exit cue.
 TEST_F(ClosingSummaryTest, ScreenDuringEachStep) {
-  ScreenTimeline timeline;
   scripted::Key(kEscapeKey);
   PlayToEnd([] {
     FillScreen('#');
@@ -108,7 +106,7 @@ TEST_F(ClosingSummaryTest, ScreenDuringEachStep) {
   });
   Strings prompted = named;
   prompted[21] = Padded("Press escape to exit ");
-  ExpectStepScreens(timeline.StepsWithScreens(),
+  ExpectStepScreens(StepsWithScreens(),
                     {
                         {"clear", StateOf(ScreenWith({}), 1, 1)},
                         {"pause 500", StateOf(tallies, 1 + static_cast<int>(breakdown.size()), 13)},

@@ -2,15 +2,14 @@
 #include <iostream>
 
 #include "console/console.h"
-#include "screen_test_support.h"
-#include "screen_timeline.h"
 #include "screens/end_screens.h"
+#include "support/journal_views.h"
 #include "support/scenario.h"
 
 namespace {
 
-using namespace screens_test;
-using screens_test::operator<<;
+using namespace journal;
+using journal::operator<<;
 
 struct VerdictCase {
   const char* what;
@@ -111,7 +110,7 @@ TEST_P(VerdictTest, WritesTheVerdictOverTheLastScreen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Verdicts, VerdictTest, ::testing::ValuesIn(kVerdicts),
-                         screens_test::CaseName<VerdictCase>);
+                         journal::CaseName<VerdictCase>);
 
 using GameResultTest = ScenarioTest;
 
@@ -133,7 +132,6 @@ TEST_F(GameResultTest, PausesThenCueThenAsks) {
 // of four seconds, row 13 emptied while the cue plays and before any text, the verdict while
 // the question waits, and row 22 emptied again before every repeated question.
 TEST_F(GameResultTest, ScreenDuringEachStep) {
-  ScreenTimeline timeline;
   scripted::Keys({'x', 'n'});
   Play([] {
     FillScreen('#');
@@ -148,15 +146,14 @@ TEST_F(GameResultTest, ScreenDuringEachStep) {
   verdict[21] = Padded("");
   Strings asking = verdict;
   asking[21] = Padded("Do you want to play again?  y or n ");
-  ExpectStepScreens(timeline.StepsWithScreens(),
-                    {
-                        {"pause 4000", StateOf(last, kLineWidth, kScreenRows)},
-                        {"cue pllo.wav", StateOf(beforeCue, 1, 13)},
-                        {"pause 1000", StateOf(verdict, 1, 22)},
-                        {"key 120", StateOf(asking, 36, 22)},
-                        {"pause 1000", StateOf(verdict, 1, 22)},
-                        {"key 110", StateOf(asking, 36, 22)},
-                    });
+  ExpectStepScreens(StepsWithScreens(), {
+                                            {"pause 4000", StateOf(last, kLineWidth, kScreenRows)},
+                                            {"cue pllo.wav", StateOf(beforeCue, 1, 13)},
+                                            {"pause 1000", StateOf(verdict, 1, 22)},
+                                            {"key 120", StateOf(asking, 36, 22)},
+                                            {"pause 1000", StateOf(verdict, 1, 22)},
+                                            {"key 110", StateOf(asking, 36, 22)},
+                                        });
 }
 
 struct AnswerCase {
@@ -204,6 +201,6 @@ TEST_P(PlayAgainTest, AsksUntilYOrN) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, PlayAgainTest, ::testing::ValuesIn(kAnswers),
-                         screens_test::CaseName<AnswerCase>);
+                         journal::CaseName<AnswerCase>);
 
 }  // namespace

@@ -7,14 +7,13 @@
 
 #include "console/console.h"
 #include "screen_test_support.h"
-#include "screen_timeline.h"
 #include "screens/instruction_pages.h"
 #include "support/scenario.h"
 
 namespace {
 
 using namespace screens_test;
-using screens_test::operator<<;
+using journal::operator<<;
 
 const std::string kFirstPrompt = "Press C to continue or R to return to the game  ";
 const std::string kSecondPrompt = "Press B to back up or R to return to the game  ";
@@ -61,7 +60,7 @@ TEST_P(PageLayoutTest, FillsItsRowsWithoutReachingTheLastColumn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Pages, PageLayoutTest, ::testing::ValuesIn(kPages),
-                         screens_test::CaseName<PageCase>);
+                         journal::CaseName<PageCase>);
 
 TEST(PageContentTest, FixedPiecesStandOnTheirRows) {
   const Strings first = PageRows(kFirstPage);
@@ -141,7 +140,7 @@ TEST_P(PageTopicTest, SpansItsRows) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Topics, PageTopicTest, ::testing::ValuesIn(kTopics),
-                         screens_test::CaseName<TopicCase>);
+                         journal::CaseName<TopicCase>);
 
 // The rules the pages teach are those of the game: bet numbers 2 to 12, 13 and 14, and only
 // the hot roll tied to a bet on an exact total. The pages are read as running text, a line
@@ -276,7 +275,6 @@ using PagerStepsTest = ScenarioTest;
 // pause before its first prompt, the cursor waiting at row 25; a refused key leaves the
 // prompt standing through the pause before it is written again; R leaves only the name.
 TEST_F(PagerStepsTest, ScreenDuringEachStep) {
-  ScreenTimeline timeline;
   scripted::Keys({'x', 'c', 'b', 'R'});
   Play([] {
     FillScreen('#');
@@ -284,9 +282,9 @@ TEST_F(PagerStepsTest, ScreenDuringEachStep) {
   });
   const int firstPromptEnd = 1 + static_cast<int>(kFirstPrompt.size());
   const int secondPromptEnd = 1 + static_cast<int>(kSecondPrompt.size());
-  const ScreenState cleared = StateOf(ScreenWith({}), 1, 1);
+  const scripted::ScreenCopy cleared = StateOf(ScreenWith({}), 1, 1);
   ExpectStepScreens(
-      timeline.StepsWithScreens(),
+      StepsWithScreens(),
       {
           {"clear", cleared},
           {"pause 200", StateOf(PageScreen(kFirstPage, ""), 1, 25)},
@@ -301,10 +299,10 @@ TEST_F(PagerStepsTest, ScreenDuringEachStep) {
           {"key 82", StateOf(PageScreen(kFirstPage, kFirstPrompt), firstPromptEnd, 25)},
           {"clear", cleared},
       });
-  EXPECT_EQ(CurrentState(), StateOf(ScreenWith({{34, 9, "Tumblebet"}}), 43, 9));
+  EXPECT_EQ(scripted::CurrentCopy(), StateOf(ScreenWith({{34, 9, "Tumblebet"}}), 43, 9));
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, PagerTest, ::testing::ValuesIn(kPagerCases),
-                         screens_test::CaseName<PagerCase>);
+                         journal::CaseName<PagerCase>);
 
 }  // namespace

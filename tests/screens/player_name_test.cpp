@@ -5,11 +5,11 @@
 
 #include <string>
 
-#include "screen_test_support.h"
+#include "support/journal_views.h"
 
 namespace {
 
-using screens_test::operator<<;
+using journal::operator<<;
 
 struct NameCase {
   const char* what;
@@ -44,6 +44,6 @@ TEST_P(PlayerNameTest, KeepsTheFirstFourteenCharacters) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, PlayerNameTest, ::testing::ValuesIn(kNames),
-                         screens_test::CaseName<NameCase>);
+                         journal::CaseName<NameCase>);
 
 }  // namespace

@@ -5,13 +5,12 @@
 
 #include "console/console.h"
 #include "screen_test_support.h"
-#include "screen_timeline.h"
 #include "support/scenario.h"
 
 namespace {
 
 using namespace screens_test;
-using screens_test::operator<<;
+using journal::operator<<;
 
 const std::string kQuestion = "Do you want instructions?  Y or N  ";
 const std::string kNamePrompt = "What is your first name?  ";
@@ -53,9 +52,9 @@ TEST_F(TitleScreenTest, NameEntryFollowsTheQuestion) {
   EXPECT_EQ(match.playerName, "Mary Ann");
   EXPECT_EQ(Steps(), (Strings{"clear", "pause 1000", "key 78", "line Mary Ann", "cue intr.wav"}));
   const scripted::Event& read = scripted::Journal()[3];
-  EXPECT_EQ(read.screen.at(21), Padded(kNamePrompt));
+  EXPECT_EQ(read.screen.rows.at(21), Padded(kNamePrompt));
   for (int row : {7, 9, 12, 14, 16, 17}) {
-    EXPECT_EQ(read.screen.at(row - 1), kTitleScreen.at(row - 1)) << "row " << row;
+    EXPECT_EQ(read.screen.rows.at(row - 1), kTitleScreen.at(row - 1)) << "row " << row;
   }
   EXPECT_EQ(scripted::Row(22), kNamePrompt + "Mary Ann");
 }
@@ -64,7 +63,6 @@ TEST_F(TitleScreenTest, NameEntryFollowsTheQuestion) {
 // every pause before the question, the question while a key is awaited, the name prompt
 // while the line is typed, and the typed name while the intro cue plays.
 TEST_F(TitleScreenTest, ScreenDuringEachStep) {
-  ScreenTimeline timeline;
   MatchState match;
   scripted::Keys({'x', 'n'});
   scripted::Line("Ann");
@@ -78,15 +76,15 @@ TEST_F(TitleScreenTest, ScreenDuringEachStep) {
   naming[21] = Padded(kNamePrompt);
   Strings named = kTitleScreen;
   named[21] = Padded(kNamePrompt + "Ann");
-  ExpectStepScreens(timeline.StepsWithScreens(), {
-                                                     {"clear", StateOf(ScreenWith({}), 1, 1)},
-                                                     {"pause 1000", StateOf(waiting, 1, 22)},
-                                                     {"key 120", StateOf(kTitleScreen, 36, 22)},
-                                                     {"pause 1000", StateOf(waiting, 1, 22)},
-                                                     {"key 110", StateOf(kTitleScreen, 36, 22)},
-                                                     {"line Ann", StateOf(naming, 27, 22)},
-                                                     {"cue intr.wav", StateOf(named, 1, 23)},
-                                                 });
+  ExpectStepScreens(StepsWithScreens(), {
+                                            {"clear", StateOf(ScreenWith({}), 1, 1)},
+                                            {"pause 1000", StateOf(waiting, 1, 22)},
+                                            {"key 120", StateOf(kTitleScreen, 36, 22)},
+                                            {"pause 1000", StateOf(waiting, 1, 22)},
+                                            {"key 110", StateOf(kTitleScreen, 36, 22)},
+                                            {"line Ann", StateOf(naming, 27, 22)},
+                                            {"cue intr.wav", StateOf(named, 1, 23)},
+                                        });
 }
 
 struct QuestionCase {
@@ -147,7 +145,7 @@ TEST_P(InstructionsQuestionTest, AsksUntilAnswered) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Questions, InstructionsQuestionTest, ::testing::ValuesIn(kQuestions),
-                         screens_test::CaseName<QuestionCase>);
+                         journal::CaseName<QuestionCase>);
 
 // After the instructions only the game's name stands above the name prompt.
 TEST_F(TitleScreenTest, NamePromptAfterTheInstructionsStandsBelowTheGameName) {
@@ -162,7 +160,7 @@ TEST_F(TitleScreenTest, NamePromptAfterTheInstructionsStandsBelowTheGameName) {
     }
   }
   ASSERT_NE(read, nullptr);
-  EXPECT_EQ(read->screen, ScreenWith({{34, 9, "Tumblebet"}, {1, 22, kNamePrompt}}));
+  EXPECT_EQ(read->screen.rows, ScreenWith({{34, 9, "Tumblebet"}, {1, 22, kNamePrompt}}));
   EXPECT_EQ(match.playerName, "Ann");
 }
 
@@ -201,7 +199,7 @@ TEST_P(NameEntryTest, StoresTheNameAndLeavesNothingForLaterPrompts) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, NameEntryTest, ::testing::ValuesIn(kNameEntries),
-                         screens_test::CaseName<NameEntryCase>);
+                         journal::CaseName<NameEntryCase>);
 
 using FarewellTest = ScenarioTest;
 
@@ -222,7 +220,6 @@ TEST_F(FarewellTest, EscapeAtTheQuestionLeavesThroughTheFarewell) {
 // The farewell's sentence stands alone for a second before the prompt, which then stays
 // through the exit cue.
 TEST_F(FarewellTest, ScreenDuringEachStep) {
-  ScreenTimeline timeline;
   scripted::Keys({'y', kEscapeKey});
   PlayToEnd([] {
     FillScreen('#');
@@ -230,15 +227,14 @@ TEST_F(FarewellTest, ScreenDuringEachStep) {
   });
   const Strings saying =
       ScreenWith({{14, 12, "So sorry you must leave so soon, come on back for fun"}});
-  ExpectStepScreens(timeline.StepsWithScreens(),
-                    {
-                        {"clear", StateOf(ScreenWith({}), 1, 1)},
-                        {"pause 1000", StateOf(saying, 67, 12)},
-                        {"key 121", StateOf(FarewellScreen(), 55, 22)},
-                        {"key 27", StateOf(FarewellScreen(), 55, 22)},
-                        {"cue exit.wav", StateOf(FarewellScreen(), 55, 22)},
-                        {"end 0", StateOf(FarewellScreen(), 55, 22)},
-                    });
+  ExpectStepScreens(StepsWithScreens(), {
+                                            {"clear", StateOf(ScreenWith({}), 1, 1)},
+                                            {"pause 1000", StateOf(saying, 67, 12)},
+                                            {"key 121", StateOf(FarewellScreen(), 55, 22)},
+                                            {"key 27", StateOf(FarewellScreen(), 55, 22)},
+                                            {"cue exit.wav", StateOf(FarewellScreen(), 55, 22)},
+                                            {"end 0", StateOf(FarewellScreen(), 55, 22)},
+                                        });
 }
 
 // Every key but Escape is dropped: nothing changes on screen, no cue plays. Keys are not

@@ -3,6 +3,8 @@
 
 #include <iostream>
 
+#include "support/journal_views.h"
+
 namespace {
 
 // Runs `play`, turning the scripted sources' errors into test failures. True when the
@@ -55,5 +57,5 @@ int ScenarioTest::PlayToEnd(const std::function<void()>& play) {
 }
 
 std::string ScenarioReport() {
-  return "Screen:\n" + scripted::ScreenDump() + "Journal:\n" + scripted::JournalText();
+  return "Screen:\n" + scripted::ScreenDump() + "Journal:\n" + journal::JournalText();
 }

@@ -20,6 +20,7 @@ struct ScriptedConsole {
   InputSupplier supplier;
   std::vector<Event> journal;
   std::int64_t now = 0;
+  bool copyScreens = true;
 };
 
 ScriptedConsole& Console() {
@@ -37,16 +38,12 @@ class ScreenBuffer : public PieceBuffer {
   }
 };
 
-std::vector<std::string> ScreenRows() {
-  std::vector<std::string> rows;
-  for (int row = 1; row <= kScreenRows; ++row) {
-    rows.push_back(RawRow(row));
-  }
-  return rows;
+// The copy an event keeps of the screen: none while the copies are off.
+ScreenCopy EventCopy() {
+  return Console().copyScreens ? CurrentCopy() : ScreenCopy{};
 }
 
-void Record(Event::Kind kind, int value, std::string text = {},
-            std::vector<std::string> screen = {}) {
+void Record(Event::Kind kind, int value, std::string text = {}, ScreenCopy screen = EventCopy()) {
   ScriptedConsole& console = Console();
   console.journal.push_back(Event{kind, console.now, value, std::move(text), std::move(screen)});
 }
@@ -89,6 +86,11 @@ void Reset() {
   console.supplier = nullptr;
   console.journal.clear();
   console.now = 0;
+  console.copyScreens = true;
+}
+
+void CopyScreens(bool on) {
+  Console().copyScreens = on;
 }
 
 void Key(int code) {
@@ -135,14 +137,47 @@ std::int64_t Scrolls() {
   return Console().screen.scrolls;
 }
 
+ScreenCopy CurrentCopy() {
+  ScreenCopy copy;
+  for (int row = 1; row <= kScreenRows; ++row) {
+    copy.rows.push_back(RawRow(row));
+  }
+  copy.column = CursorColumn();
+  copy.row = CursorRow();
+  return copy;
+}
+
+bool operator==(const ScreenCopy& left, const ScreenCopy& right) {
+  return left.rows == right.rows && left.column == right.column && left.row == right.row;
+}
+
+bool operator!=(const ScreenCopy& left, const ScreenCopy& right) {
+  return !(left == right);
+}
+
+namespace {
+
+void WriteFramed(std::ostream& out, const ScreenCopy& copy) {
+  out << "    +" << std::string(kLineWidth, '-') << "+\n";
+  for (std::size_t row = 0; row < copy.rows.size(); ++row) {
+    out << (row < 9 ? "  " : " ") << row + 1 << " |" << copy.rows[row] << "|\n";
+  }
+  out << "    +" << std::string(kLineWidth, '-') << "+\n";
+  out << "    cursor at column " << copy.column << ", row " << copy.row << "\n";
+}
+
+}  // namespace
+
+// On a line of its own, so that it stands below the test framework's "Which is:".
+std::ostream& operator<<(std::ostream& out, const ScreenCopy& copy) {
+  out << "\n";
+  WriteFramed(out, copy);
+  return out;
+}
+
 std::string ScreenDump() {
   std::ostringstream dump;
-  dump << "    +" << std::string(kLineWidth, '-') << "+\n";
-  for (int row = 1; row <= kScreenRows; ++row) {
-    dump << (row < 10 ? "  " : " ") << row << " |" << RawRow(row) << "|\n";
-  }
-  dump << "    +" << std::string(kLineWidth, '-') << "+\n";
-  dump << "    cursor at column " << CursorColumn() << ", row " << CursorRow() << "\n";
+  WriteFramed(dump, CurrentCopy());
   return dump.str();
 }
 
@@ -172,38 +207,6 @@ std::vector<int> Pauses() {
     }
   }
   return pauses;
-}
-
-std::string JournalText() {
-  std::ostringstream text;
-  for (const Event& event : Journal()) {
-    text << event.time << " ms: ";
-    switch (event.kind) {
-      case Event::Kind::kPause:
-        text << "pause " << event.value;
-        break;
-      case Event::Kind::kCue:
-        text << "cue " << event.text;
-        break;
-      case Event::Kind::kClear:
-        text << "clear screen";
-        break;
-      case Event::Kind::kKey:
-        text << "key " << event.value;
-        break;
-      case Event::Kind::kLine:
-        text << "line \"" << event.text << "\"";
-        break;
-      case Event::Kind::kDraw:
-        text << "draw mod " << event.text << " -> " << event.value;
-        break;
-      case Event::Kind::kEnd:
-        text << "end of program, status " << event.value;
-        break;
-    }
-    text << "\n";
-  }
-  return text.str();
 }
 
 void RecordDraw(int modulus, int value) {
@@ -237,12 +240,12 @@ void Pause(int milliseconds) {
 
 int ReadKey() {
   const int code = scripted::NextInput(scripted::InputKind::kKey).key;
-  scripted::Record(scripted::Event::Kind::kKey, code, {}, scripted::ScreenRows());
+  scripted::Record(scripted::Event::Kind::kKey, code);
   return code;
 }
 
 std::string ReadLine() {
-  std::vector<std::string> screen = scripted::ScreenRows();
+  scripted::ScreenCopy screen = scripted::EventCopy();
   const std::string typed = scripted::NextInput(scripted::InputKind::kLine).line;
   // The line is edited as typed keys are: echoed where it is typed, a Backspace removes a
   // character, control bytes and escape sequences are not kept; Enter goes to the next row.

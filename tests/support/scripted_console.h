@@ -2,13 +2,15 @@
 // one ordered script of keys and lines, and a virtual clock. Scenario tests link it in
 // place of a platform's console, so they run the real game code without a terminal.
 //
-// Every pause, cue, clearing and input read is written to a journal with its virtual time,
-// so a test can assert the order of cues, the pauses and what was on screen at each prompt.
+// Every pause, cue, clearing, input read, draw and the end are written to a journal with
+// their virtual time and a copy of the screen as the event saw it, so a test can assert the
+// order of cues, the pauses and what stood on screen during each of them.
 #pragma once
 
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <iosfwd>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -35,19 +37,37 @@ struct Input {
   std::string line;
 };
 
+// The screen as an event saw it: the 25 rows, 80 columns each, and the cursor.
+struct ScreenCopy {
+  std::vector<std::string> rows;
+  int column = 0;
+  int row = 0;
+};
+bool operator==(const ScreenCopy& left, const ScreenCopy& right);
+bool operator!=(const ScreenCopy& left, const ScreenCopy& right);
+// Every row numbered between frames, and the cursor, for failure messages.
+std::ostream& operator<<(std::ostream& out, const ScreenCopy& copy);
+
 struct Event {
   enum class Kind { kPause, kCue, kClear, kKey, kLine, kDraw, kEnd };
   Kind kind;
   std::int64_t time;  // virtual milliseconds since Reset
   int value = 0;      // pause length, key code, draw result, exit status
   std::string text;   // cue file, line read, draw modulus as text
-  // The screen's 25 rows at the moment of an input read (empty for other events).
-  std::vector<std::string> screen;
+  // What the player sees during the event: for a pause or a cue the screen as it begins,
+  // which stands for its whole length; for a clearing the cleared screen; for a key or a
+  // line read the screen as the read begins, before a line's echo; for a draw and the end
+  // the screen at that moment. No rows while the copies are off.
+  ScreenCopy screen;
 };
 
 // Starts afresh: blank screen, cursor at 1,1, empty script and journal, clock at 0, no
-// supplier. Also installs the scripted stream buffer on std::cout (once).
+// supplier, screen copies on. Also installs the scripted stream buffer on std::cout (once).
 void Reset();
+
+// Whether events get a copy of the screen (on after Reset). Long randomised runs turn the
+// copies off, so the journal stays small.
+void CopyScreens(bool on);
 
 // Appends to the script.
 void Key(int code);
@@ -68,15 +88,16 @@ std::string Row(int row);
 int CursorColumn();
 int CursorRow();
 std::string ScreenDump();
+// The screen and the cursor as they stand now.
+ScreenCopy CurrentCopy();
 // Times the screen scrolled up because text ran past row 25.
 std::int64_t Scrolls();
 
 // The journal, and views of it.
 const std::vector<Event>& Journal();
 std::int64_t Now();
-std::vector<std::string> Cues();     // cue files in the order played
-std::vector<int> Pauses();           // pause lengths in order
-std::string JournalText();           // one event a line, for failure messages
+std::vector<std::string> Cues();  // cue files in the order played
+std::vector<int> Pauses();        // pause lengths in order
 
 // Records an event of the draw source in the same journal.
 void RecordDraw(int modulus, int value);
