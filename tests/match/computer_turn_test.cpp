@@ -62,6 +62,74 @@ TEST_F(ComputerTurnTest, ARollRunsItsStepsInOrderWithTheEventCuesBeforeTheCleari
   EXPECT_EQ(wager.stake, 70);
 }
 
+// What stands on the screen during each step of the computer's first roll: the rolling
+// cues, the dice draws and the hot roll's cues sound over the player's last screen with the
+// roll request; only then is the screen cleared, and the wager line stands alone through
+// the pauses and the outcome cue, the settlement with row 23 prepared through the summary's
+// pause.
+TEST_F(ComputerTurnTest, TheScreenDuringEachStepOfTheFirstRoll) {
+  // What the player's turn and the announcement left on screen.
+  MoveCursor(1, 5);
+  std::cout << "You bet 10 on 7";
+  MoveCursor(1, 20);
+  std::cout << "My turn Ann, I have 500 points";
+  MoveCursor(1, 23);
+  std::cout << "You won 50 and now have 550 points";
+  ExpectDrawnBet(7);
+  scripted::Key(kEnterKey);
+  ExpectDice(3, 4);
+  ExpectEvent(Event::kHot);
+  PlayComputersFirstRoll(false);
+
+  const Strings before = ScreenWith({
+      {1, 5, "You bet 10 on 7"},
+      {1, 20, "My turn Ann, I have 500 points"},
+      {1, 23, "You won 50 and now have 550 points"},
+  });
+  const Strings announced = WithRow(before, 21, "I bet 70 on 7");
+  const Strings request = WithRow(announced, 22, "Please roll the dice for me ");
+  const Strings cleared = ScreenWith({});
+  const Strings wagerLine = ScreenWith({{1, 5, "I bet 70 on 7"}});
+  const Strings settled = ScreenWith({
+      {1, 1, "Yay yippey, I  won 350 points on my bet"},
+      {1, 2, "I also won twice my bet on a hot roll"},
+      {1, 5, "I bet 70 on 7"},
+      {1, 6, "I rolled 3 and 4 totaling 7"},
+  });
+  const Strings summed = WithRow(settled, 23, "I won 490 and now have 990 points");
+  ExpectStepScreens(
+      StepsWithScreensFrom("pause 500", 23),
+      {
+          {"pause 500", StateOf(before, 1, 21)},
+          {"draw 13", StateOf(before, 1, 21)},
+          {"pause 500", StateOf(announced, 1, 22)},
+          {"key 13", StateOf(request, 29, 22)},
+          {"cue shdi.wav", StateOf(request, 29, 22)},
+          {"cue rodi.wav", StateOf(request, 29, 22)},
+          {"draw 6", StateOf(request, 29, 22)},
+          {"draw 6", StateOf(request, 29, 22)},
+          {"draw 10", StateOf(request, 29, 22)},
+          {"cue mali.wav", StateOf(request, 29, 22)},
+          {"cue horo.wav", StateOf(request, 29, 22)},
+          {"clear", StateOf(cleared, 1, 1)},
+          {"pause 500", StateOf(cleared, 1, 1)},
+          {"pause 1000", StateOf(wagerLine, 14, 5)},
+          {"pause 200", StateOf(wagerLine, 14, 5)},
+          {"cue wibe.wav", StateOf(wagerLine, 14, 5)},
+          {"pause 500", StateOf(wagerLine, 14, 5)},
+          {"pause 500", StateOf(settled, 1, 23)},
+          {"pause 500", StateOf(WithRow(summed, 21, ""), 1, 21)},
+          {"draw 13", StateOf(WithRow(summed, 21, ""), 1, 21)},
+          {"pause 500", StateOf(WithRow(WithRow(summed, 21, "I bet 70 on 7"), 22, ""), 1, 22)},
+          {"key 113", StateOf(WithRow(WithRow(summed, 21, "I bet 70 on 7"), 22,
+                                      "Please roll the dice for me "),
+                              29, 22)},
+          {"cue quit.wav", StateOf(WithRow(WithRow(summed, 21, "I bet 70 on 7"), 22,
+                                           "Please roll the dice for me "),
+                                   29, 22)},
+      });
+}
+
 struct QuitCase {
   const char* what;
   std::vector<int> keys;

@@ -193,6 +193,54 @@ TEST_F(PlayerTurnRollsTest, OnlyEnterOrSpaceRollsTheExtraDieWhichWasDrawnBeforeT
   }
 }
 
+// What stands on the screen during each step of a later roll: row 22 erased before the
+// rolling cues, with the earlier roll's lines and outcome still standing through the cues,
+// the draws, the new wager line's pauses and the pause before the settlement; rows 1 to 3
+// are renewed only after that pause, and row 23 is prepared before the summary's pause.
+TEST_F(PlayerTurnRollsTest, TheScreenDuringEachStepOfALaterRoll) {
+  TypeBet(7, 50);
+  ExpectDice(3, 4);
+  ExpectEvent(Event::kNone);
+  TypeBet(13, 10);
+  ExpectDice(1, 2);
+  ExpectEvent(Event::kNoneAfterTurnoverDraw);
+  QuitAtBetPrompt();
+  PlayToEnd([&] { PlayPlayerTurn(match, wager); });
+
+  const Strings firstRoll = ScreenWith({
+      {1, 1, "Good job, you won 250 points on your bet"},
+      {1, 5, "You bet 50 on 7"},
+      {1, 6, "You rolled 3 and 4 totaling 7"},
+      {1, 23, "You won 250 and now have 750 points"},
+  });
+  const std::string prompt = "Enter a number from 2 to 12 to bet on, 13 for odd, 14 for even ";
+  const Strings betPrompt = WithRow(firstRoll, 22, prompt);
+  const Strings wagerLine = WithRow(firstRoll, 7, "You bet 10 on odd");
+  const Strings rollLine = WithRow(wagerLine, 8, "You rolled 1 and 2 totaling 3");
+  const Strings settled =
+      WithRow(WithRow(rollLine, 1, "Good job, you won 10 points on your bet"), 23, "");
+  ExpectStepScreens(
+      StepsWithScreensFrom("line 13", 16),
+      {
+          {"line 13", StateOf(betPrompt, 1 + static_cast<int>(prompt.size()), 22)},
+          {"pause 500", StateOf(firstRoll, 1, 22)},
+          {"line 10", StateOf(WithRow(firstRoll, 22, "Enter a bet from 10 to 100 "), 28, 22)},
+          {"cue shdi.wav", StateOf(firstRoll, 1, 23)},
+          {"cue rodi.wav", StateOf(firstRoll, 1, 23)},
+          {"draw 6", StateOf(firstRoll, 1, 23)},
+          {"draw 6", StateOf(firstRoll, 1, 23)},
+          {"draw 10", StateOf(firstRoll, 1, 23)},
+          {"draw 15", StateOf(firstRoll, 1, 23)},
+          {"draw 20", StateOf(firstRoll, 1, 23)},
+          {"pause 500", StateOf(wagerLine, 18, 7)},
+          {"pause 200", StateOf(wagerLine, 18, 7)},
+          {"cue wibe.wav", StateOf(wagerLine, 18, 7)},
+          {"pause 500", StateOf(rollLine, 30, 8)},
+          {"pause 500", StateOf(settled, 1, 23)},
+          {"pause 500", StateOf(WithRow(settled, 23, "You won 10 and now have 760 points"), 1, 22)},
+      });
+}
+
 TEST_F(PlayerTurnRollsTest, LaterRollsKeepTheTurnsLinesAndReuseAnEntryWithoutANumber) {
   match.targetPoints = 1000;
   TypeBet(11, 100);

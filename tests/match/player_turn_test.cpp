@@ -49,6 +49,56 @@ TEST_F(PlayerTurnTest, ARollRunsItsStepsInOrder) {
   EXPECT_EQ(match.computerPoints, 500);
 }
 
+// What stands on the screen during each step of the turn's first roll: the old screen
+// through the turn's opening pause, the announcement while the entries are made, the
+// cleared screen through the rolling cues and the draws, the wager line alone through the
+// pauses and the outcome cue before the roll line, both lines through the pause before the
+// settlement, and row 23 prepared before the pause ahead of the summary line.
+TEST_F(PlayerTurnTest, TheScreenDuringEachStepOfTheFirstRoll) {
+  TypeBet(7, 50);
+  ExpectDice(3, 4);
+  ExpectEvent(Event::kNone);
+  QuitAtBetPrompt();
+  PlayToEnd([&] {
+    FillScreen('#');
+    PlayPlayerTurn(match, wager);
+  });
+
+  const std::string betPrompt = "Enter a number from 2 to 12 to bet on, 13 for odd, 14 for even ";
+  const std::string stakePrompt = "Enter a bet from 10 to 100 ";
+  const int afterBetPrompt = 1 + static_cast<int>(betPrompt.size());
+  const Strings announced =
+      WithRow(FilledScreen('#'), 21, "Okay Ann, your turn for three rolls, you have 500 points");
+  const Strings cleared = ScreenWith({});
+  const Strings wagerLine = ScreenWith({{1, 5, "You bet 50 on 7"}});
+  const Strings rollLine = WithRow(wagerLine, 6, "You rolled 3 and 4 totaling 7");
+  const Strings settled = WithRow(rollLine, 1, "Good job, you won 250 points on your bet");
+  const Strings summed = WithRow(settled, 23, "You won 250 and now have 750 points");
+  ExpectStepScreens(StepsWithScreensFrom("pause 500", 20),
+                    {
+                        {"pause 500", StateOf(FilledScreen('#'), kLineWidth, kScreenRows)},
+                        {"pause 500", StateOf(WithRow(announced, 22, ""), 1, 22)},
+                        {"line 7", StateOf(WithRow(announced, 22, betPrompt), afterBetPrompt, 22)},
+                        {"pause 500", StateOf(WithRow(announced, 22, ""), 1, 22)},
+                        {"line 50", StateOf(WithRow(announced, 22, stakePrompt), 28, 22)},
+                        {"clear", StateOf(cleared, 1, 1)},
+                        {"cue shdi.wav", StateOf(cleared, 1, 1)},
+                        {"cue rodi.wav", StateOf(cleared, 1, 1)},
+                        {"draw 6", StateOf(cleared, 1, 1)},
+                        {"draw 6", StateOf(cleared, 1, 1)},
+                        {"draw 10", StateOf(cleared, 1, 1)},
+                        {"draw 15", StateOf(cleared, 1, 1)},
+                        {"pause 500", StateOf(wagerLine, 16, 5)},
+                        {"pause 200", StateOf(wagerLine, 16, 5)},
+                        {"cue wibe.wav", StateOf(wagerLine, 16, 5)},
+                        {"pause 500", StateOf(rollLine, 30, 6)},
+                        {"pause 500", StateOf(settled, 1, 23)},
+                        {"pause 500", StateOf(WithRow(summed, 22, ""), 1, 22)},
+                        {"line 999", StateOf(WithRow(summed, 22, betPrompt), afterBetPrompt, 22)},
+                        {"cue quit.wav", StateOf(WithRow(summed, 22, betPrompt + "999"), 1, 23)},
+                    });
+}
+
 struct WipeOutCase {
   const char* what;
   std::int32_t playerPoints;

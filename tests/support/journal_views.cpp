@@ -1,6 +1,7 @@
 // Views of the scripted console's journal.
 #include "support/journal_views.h"
 
+#include <algorithm>
 #include <iostream>
 #include <sstream>
 
@@ -37,14 +38,23 @@ Strings Steps() {
   return steps;
 }
 
-Strings StepsFrom(const std::string& from) {
-  const Strings steps = Steps();
+namespace {
+
+// The index of the first step equal to `from`, or 0 when none is.
+std::size_t FirstStep(const Strings& steps, const std::string& from) {
   for (std::size_t index = 0; index < steps.size(); ++index) {
     if (steps[index] == from) {
-      return Strings(steps.begin() + static_cast<std::ptrdiff_t>(index), steps.end());
+      return index;
     }
   }
-  return steps;
+  return 0;
+}
+
+}  // namespace
+
+Strings StepsFrom(const std::string& from) {
+  const Strings steps = Steps();
+  return Strings(steps.begin() + static_cast<std::ptrdiff_t>(FirstStep(steps, from)), steps.end());
 }
 
 Strings Then(Strings steps, const Strings& more) {
@@ -134,6 +144,11 @@ Strings ScreenWith(std::initializer_list<PlacedText> texts) {
   return screen;
 }
 
+Strings WithRow(Strings screen, int row, const std::string& text) {
+  screen.at(static_cast<std::size_t>(row - 1)) = Padded(text);
+  return screen;
+}
+
 scripted::ScreenCopy StateOf(Strings rows, int column, int row) {
   return scripted::ScreenCopy{std::move(rows), column, row};
 }
@@ -144,6 +159,14 @@ StepScreens StepsWithScreens() {
     steps.emplace_back(StepName(event), event.screen);
   }
   return steps;
+}
+
+StepScreens StepsWithScreensFrom(const std::string& from, std::size_t count) {
+  const StepScreens steps = StepsWithScreens();
+  const std::size_t first = FirstStep(Steps(), from);
+  const std::size_t last = std::min(steps.size(), first + count);
+  return StepScreens(steps.begin() + static_cast<std::ptrdiff_t>(first),
+                     steps.begin() + static_cast<std::ptrdiff_t>(last));
 }
 
 void ExpectStepScreens(const StepScreens& actual, const StepScreens& expected) {

@@ -58,6 +58,8 @@ struct PlacedText {
   std::string text;
 };
 Strings ScreenWith(std::initializer_list<PlacedText> texts);
+// `screen` with row `row` (1-based) holding `text` from column 1 and blanks after it.
+Strings WithRow(Strings screen, int row, const std::string& text);
 
 // A screen's rows with the cursor at (column, row), to compare with an event's copy.
 scripted::ScreenCopy StateOf(Strings rows, int column, int row);
@@ -65,6 +67,9 @@ scripted::ScreenCopy StateOf(Strings rows, int column, int row);
 // Each step of the journal as Steps() names it, with the screen the player saw during it.
 using StepScreens = std::vector<std::pair<std::string, scripted::ScreenCopy>>;
 StepScreens StepsWithScreens();
+// At most `count` of them, from the first one equal to `from` on (from the first step when
+// none is).
+StepScreens StepsWithScreensFrom(const std::string& from, std::size_t count);
 
 // Expects the steps in this order, each with its screen; a failure names the step.
 void ExpectStepScreens(const StepScreens& actual, const StepScreens& expected);
