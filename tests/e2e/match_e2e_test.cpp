@@ -1,54 +1,25 @@
 // The match in the real game, in a pseudo-terminal: the player's rolls as the terminal shows
 // them, and Page Down at the computer's roll request, whose second code quits like Q.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <chrono>
 #include <cstdio>
-#include <iostream>
-#include <memory>
-#include <stdexcept>
 #include <string>
+#include <vector>
 
-#include "support/pty_session.h"
+#include "support/game_e2e.h"
 
 namespace {
 
-using namespace std::chrono_literals;
-
 // The prompts of the player's and the computer's rolls, all on row 22.
-const char* const kRollPrompts[] = {
+const std::vector<std::string> kRollPrompts = {
     "Enter a number from 2 to 12 to bet on, 13 for odd, 14 for even",
     "Roll the bonus die",
     "Roll the turnover die",
     "Please roll the dice for me",
 };
 
-class MatchEndToEnd : public ::testing::Test {
+class MatchEndToEnd : public GameEndToEnd {
  protected:
-  void SetUp() override {
-    // A working folder without cue files, so no cue holds the game up.
-    char folder[] = "/tmp/tumblebet-match-e2e-XXXXXX";
-    if (mkdtemp(folder) == nullptr) {
-      throw std::runtime_error("cannot make a working folder");
-    }
-    folder_ = folder;
-    pty::SessionOptions options;
-    options.arguments = {TUMBLEBET_GAME_PATH};
-    options.workingDirectory = folder_;
-    game_ = std::make_unique<pty::Session>(options);
-  }
-
-  void TearDown() override {
-    if (HasFailure()) {
-      std::cerr << game_->Screen();
-    }
-    game_.reset();
-    rmdir(folder_.c_str());
-  }
-
-  pty::Session& Game() { return *game_; }
-
   // From the title, without instructions, to the first bet prompt of a game with `target`.
   void StartGame(const std::string& target) {
     ASSERT_TRUE(Game().WaitForRow(22, "Do you want instructions?")) << Game().Screen();
@@ -60,30 +31,8 @@ class MatchEndToEnd : public ::testing::Test {
         << Game().Screen();
     EXPECT_EQ(Game().Row(21), "Time to roll Ann, we each begin with 500 points");
     Answer(target + "\r");
-    ASSERT_EQ(NextPrompt(), kRollPrompts[0]) << Game().Screen();
+    ASSERT_EQ(NextPrompt(kRollPrompts), kRollPrompts[0]) << Game().Screen();
     EXPECT_EQ(Game().Row(21), "Okay Ann, your turn for three rolls, you have 500 points");
-  }
-
-  // Sends what is typed in answer to the prompt on screen.
-  void Answer(const std::string& bytes) {
-    Game().Send(bytes);
-    answeredAt_ = Game().Output().size();
-  }
-
-  // Waits for a roll prompt written since the last answer; gives it, or "" on timeout.
-  std::string NextPrompt() {
-    std::string prompt;
-    Game().WaitUntil([&] {
-      for (const char* text : kRollPrompts) {
-        if (Game().Row(22).rfind(text, 0) == 0 &&
-            Game().Output().find(text, answeredAt_) != std::string::npos) {
-          prompt = text;
-          return true;
-        }
-      }
-      return false;
-    });
-    return prompt;
   }
 
   // Bets 10 on 7 at the bet prompt on screen and rolls any extra die with Enter; gives the
@@ -94,25 +43,13 @@ class MatchEndToEnd : public ::testing::Test {
     // The stake is typed one blank after the prompt.
     EXPECT_EQ(Game().CursorAt().column, 28);
     Answer("10\r");
-    std::string prompt = NextPrompt();
+    std::string prompt = NextPrompt(kRollPrompts);
     while (prompt == kRollPrompts[1] || prompt == kRollPrompts[2]) {
       Answer("\r");
-      prompt = NextPrompt();
+      prompt = NextPrompt(kRollPrompts);
     }
     return prompt;
   }
-
-  void ExpectCleanExit() {
-    ASSERT_TRUE(Game().WaitForExit()) << Game().Screen();
-    EXPECT_EQ(pty::Describe(Game().Status()), "exit status 0");
-    EXPECT_TRUE(pty::SameSettings(Game().Settings(), Game().InitialSettings()))
-        << "after: " << pty::DescribeSettings(Game().Settings());
-  }
-
- private:
-  std::string folder_;
-  std::unique_ptr<pty::Session> game_;
-  std::size_t answeredAt_ = 0;
 };
 
 // The points a summary line reports, checked against the points before the roll.

@@ -1,49 +1,26 @@
 // The screens in the real game, in a pseudo-terminal: a whole run from the title through one
 // game's verdict to the closing summary, and the two ways to the farewell.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <chrono>
-#include <cstdlib>
-#include <iostream>
-#include <memory>
-#include <stdexcept>
 #include <string>
+#include <vector>
 
-#include "support/pty_session.h"
+#include "support/game_e2e.h"
 
 namespace {
 
 using namespace std::chrono_literals;
 
-// A working folder without cue files, so no cue holds the run up.
-std::string EmptyFolder() {
-  char folder[] = "/tmp/tumblebet-screens-e2e-XXXXXX";
-  if (mkdtemp(folder) == nullptr) {
-    throw std::runtime_error("cannot make a working folder");
-  }
-  return folder;
-}
+// What a quick game showed at its verdict, and whether the run reached the summary.
+struct GameRecord {
+  std::string verdictRow13;
+  std::string verdictRow14;
+  bool summaryReached = false;
+};
 
-class ScreensEndToEnd : public ::testing::Test {
+class ScreensEndToEnd : public GameEndToEnd {
  protected:
-  void SetUp() override {
-    folder_ = EmptyFolder();
-    pty::SessionOptions options;
-    options.arguments = {TUMBLEBET_GAME_PATH};
-    options.workingDirectory = folder_;
-    game_ = std::make_unique<pty::Session>(options);
-  }
-  void TearDown() override {
-    if (HasFailure()) {
-      std::cerr << game_->Screen();
-    }
-    game_.reset();
-    rmdir(folder_.c_str());
-  }
-
-  pty::Session& Game() { return *game_; }
-
   // The title stands when the instructions question has been written.
   void ExpectTitle() {
     ASSERT_TRUE(Game().WaitForRow(22, "Do you want instructions?  Y or N")) << Game().Screen();
@@ -56,15 +33,6 @@ class ScreensEndToEnd : public ::testing::Test {
     EXPECT_FALSE(Game().Row(17).empty());
     EXPECT_EQ(Game().CursorAt().row, 22);
     EXPECT_EQ(Game().CursorAt().column, 36);
-  }
-
-  // The game has ended with status 0 and left the terminal's settings as they were.
-  void ExpectCleanExit() {
-    ASSERT_TRUE(Game().WaitForExit()) << Game().Screen();
-    EXPECT_EQ(pty::Describe(Game().Status()), "exit status 0");
-    EXPECT_TRUE(pty::SameSettings(Game().Settings(), Game().InitialSettings()))
-        << "after: " << pty::DescribeSettings(Game().Settings())
-        << "\nbefore: " << pty::DescribeSettings(Game().InitialSettings());
   }
 
   // Sends a key that is no Escape and checks the game is still there a moment later: the
@@ -82,9 +50,7 @@ class ScreensEndToEnd : public ::testing::Test {
     EXPECT_EQ(Game().CursorAt().column, 55);
   }
 
- private:
-  std::string folder_;
-  std::unique_ptr<pty::Session> game_;
+  GameRecord PlayQuickGame();
 };
 
 TEST_F(ScreensEndToEnd, EscapeAtTheInstructionsQuestionLeavesThroughTheFarewell) {
@@ -123,66 +89,42 @@ TEST_F(ScreensEndToEnd, CtrlCInThePagerLeadsToTheFarewell) {
 // Answers the game's prompts until the closing summary's prompt stands, playing the quickest
 // game the rules allow: the target 1000 and every stake the most the player may bet on 2,
 // so the game ends soon with a big win or a wipe-out. Each prompt is answered once: only
-// when its text has been written again since the last answer.
-struct GameRecord {
-  std::string verdictRow13;
-  std::string verdictRow14;
-  bool summaryReached = false;
-};
-
-GameRecord PlayQuickGame(pty::Session& game) {
+// when its text has been written again since the last answer, the name typed before it
+// among them.
+GameRecord ScreensEndToEnd::PlayQuickGame() {
   GameRecord record;
-  std::size_t answeredAt = game.Output().size();
   const auto deadline = std::chrono::steady_clock::now() + 10min;
-  auto freshPrompt = [&](const std::string& text) {
-    return game.Row(22).rfind(text, 0) == 0 &&
-           game.Output().find(text, answeredAt) != std::string::npos;
-  };
-  auto answer = [&](const std::string& bytes) {
-    game.Send(bytes);
-    answeredAt = game.Output().size();
-  };
   while (std::chrono::steady_clock::now() < deadline) {
-    std::string prompt;
-    const bool seen = game.WaitUntil(
-        [&] {
-          for (const char* text :
-               {"Enter the number of points required to win", "Enter a number from 2 to 12",
-                "Enter a bet", "Please roll the dice for me", "Roll the bonus die",
-                "Roll the turnover die", "Do you want to play again?", "Press escape to exit"}) {
-            if (freshPrompt(text)) {
-              prompt = text;
-              return true;
-            }
-          }
-          return false;
-        },
-        60s);
-    if (!seen) {
-      ADD_FAILURE() << "no prompt came\n" << game.Screen();
+    const std::string prompt =
+        NextPrompt({"Enter the number of points required to win", "Enter a number from 2 to 12",
+                    "Enter a bet", "Please roll the dice for me", "Roll the bonus die",
+                    "Roll the turnover die", "Do you want to play again?", "Press escape to exit"},
+                   60s);
+    if (prompt.empty()) {
+      ADD_FAILURE() << "no prompt came\n" << Game().Screen();
       return record;
     }
     if (prompt == "Enter the number of points required to win") {
-      answer("1000\r");
+      Answer("1000\r");
     } else if (prompt == "Enter a number from 2 to 12") {
-      answer("2\r");
+      Answer("2\r");
     } else if (prompt == "Enter a bet") {
       // "Enter a bet from 10 to N " or "Enter a bet of N ": the most allowed is the last number.
-      const std::string row = game.Row(22);
+      const std::string row = Game().Row(22);
       const std::size_t last = row.find_last_of(' ', row.find_last_of("0123456789")) + 1;
-      answer(row.substr(last) + "\r");
+      Answer(row.substr(last) + "\r");
     } else if (prompt == "Do you want to play again?") {
-      record.verdictRow13 = game.Row(13);
-      record.verdictRow14 = game.Row(14);
-      answer("n");
+      record.verdictRow13 = Game().Row(13);
+      record.verdictRow14 = Game().Row(14);
+      Answer("n");
     } else if (prompt == "Press escape to exit") {
       record.summaryReached = true;
       return record;
     } else {
-      answer(" ");
+      Answer(" ");
     }
   }
-  ADD_FAILURE() << "the game did not end in time\n" << game.Screen();
+  ADD_FAILURE() << "the game did not end in time\n" << Game().Screen();
   return record;
 }
 
@@ -207,8 +149,8 @@ TEST_F(ScreensEndToEnd, WholeRunFromTitleToClosingSummary) {
 
   const std::string typed = "Ελένη Παπαδοπούλου";
   const std::string kept = "Ελένη Παπαδοπο";  // the first 14 characters, the space among them
-  Game().Send(typed + "\r");
-  const GameRecord record = PlayQuickGame(Game());
+  Answer(typed + "\r");
+  const GameRecord record = PlayQuickGame();
   ASSERT_TRUE(record.summaryReached);
 
   const bool won = record.verdictRow13.rfind("Congratulations " + kept + ", you beat me ", 0) == 0;
