@@ -271,24 +271,13 @@ TEST_F(ComputerSettlementTest, EachSettlementWithItsTextsCuesAndPauses) {
     scripted::ResetDraws();
     match.computerPoints = c.computerPoints;
     match.playerPoints = 500;
-    ExpectDrawnBet(c.drawnBet);
-    scripted::Key(kSpaceKey);
-    ExpectDice(c.die1, c.die2);
-    ExpectEvent(c.event);
-    if (c.lament >= 0) {
-      ExpectLament(c.lament);
-    }
-    if (c.eventDie > 0) {
-      ExpectEventDie(c.eventDie);
-      scripted::Key(kEnterKey);
-    }
+    // Space rolls the dice and Enter the extra die, the other way round from the turns' tests.
+    ExpectComputerRoll(
+        {c.drawnBet, c.die1, c.die2, c.event, c.lament, c.eventDie, kSpaceKey, kEnterKey});
     const Strings screen = PlayComputersFirstRoll(c.turnEnds);
     EXPECT_EQ(Rows(screen, 1, 3), c.outcomeRows) << c.what;
     EXPECT_EQ(Trimmed(screen, 5), c.wagerLine) << c.what;
-    EXPECT_EQ(Trimmed(screen, 6), "I rolled " + std::to_string(c.die1) + " and " +
-                                      std::to_string(c.die2) + " totaling " +
-                                      std::to_string(c.die1 + c.die2))
-        << c.what;
+    EXPECT_EQ(Trimmed(screen, 6), RollLine("I rolled ", c.die1, c.die2)) << c.what;
     EXPECT_EQ(Trimmed(screen, 23), c.summary) << c.what;
     EXPECT_EQ(match.computerPoints, c.pointsAfter) << c.what;
     EXPECT_EQ(match.playerPoints, c.playerAfter) << c.what;

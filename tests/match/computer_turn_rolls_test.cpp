@@ -95,12 +95,8 @@ TEST_F(ComputerTurnRollsTest, BehindAPlayerAtTheTargetItBetsByTheClosingRuleUnti
     match.playerPoints = 1500;
     match.computerPoints = c.computerPoints;
     for (const ClosingRoll& roll : c.rolls) {
-      scripted::Key(kEnterKey);
-      ExpectDice(roll.die1, roll.die2);
-      ExpectEvent(Event::kNoneAfterTurnoverDraw);
-      if (roll.lament >= 0) {
-        ExpectLament(roll.lament);
-      }
+      // The closing rule draws no wager.
+      ExpectComputerRoll({0, roll.die1, roll.die2, Event::kNoneAfterTurnoverDraw, roll.lament});
     }
     Play([&] { PlayComputerTurn(match, wager); });
 
@@ -126,29 +122,6 @@ TEST_F(ComputerTurnRollsTest, BehindAPlayerAtTheTargetItBetsByTheClosingRuleUnti
   }
 }
 
-struct ComputerRoll {
-  int die1;
-  int die2;
-  int drawnBet;
-  Event event;
-  int lament;    // or -1
-  int eventDie;  // or 0
-};
-
-void ExpectRoll(const ComputerRoll& roll) {
-  ExpectDrawnBet(roll.drawnBet);
-  scripted::Key(kEnterKey);
-  ExpectDice(roll.die1, roll.die2);
-  ExpectEvent(roll.event);
-  if (roll.lament >= 0) {
-    ExpectLament(roll.lament);
-  }
-  if (roll.eventDie > 0) {
-    ExpectEventDie(roll.eventDie);
-    scripted::Key(kSpaceKey);
-  }
-}
-
 struct StreakCase {
   const char* what;
   ComputerRoll rolls[3];
@@ -164,50 +137,50 @@ const Strings kThirdRollStepsWithDie = {
 
 const StreakCase kStreaks[] = {
     {"three totals of 7",
-     {{3, 4, 13, Event::kNone, -1, 0},
-      {2, 5, 13, Event::kNone, -1, 0},
-      {6, 1, 13, Event::kNoneAfterTurnoverDraw, -1, 0}},
+     {{13, 3, 4, Event::kNone, -1, 0},
+      {13, 2, 5, Event::kNone, -1, 0},
+      {13, 6, 1, Event::kNoneAfterTurnoverDraw, -1, 0}},
      {"cue wibe.wav", "cue repe.wav", "cue repe.wav", "cue repe.wav", "pause 500", "pause 200",
       "cue repe.wav", "pause 500"},
      {"Yay yippey, I  won 100 points on my bet",
       "Nice job by me, I rolled 7 three consecutive times   for 300 points!", ""},
      1100},
     {"three totals of 7, the last one won with a thunder roll",
-     {{3, 4, 13, Event::kNone, -1, 0},
-      {2, 5, 13, Event::kNone, -1, 0},
-      {6, 1, 13, Event::kThunder, -1, 0}},
+     {{13, 3, 4, Event::kNone, -1, 0},
+      {13, 2, 5, Event::kNone, -1, 0},
+      {13, 6, 1, Event::kThunder, -1, 0}},
      {"cue wibe.wav", "cue repe.wav", "cue repe.wav", "cue repe.wav", "pause 500", "pause 200",
       "cue repe.wav", "pause 500"},
      {"Yay yippey, I  won 100 points on my bet",
       "Nice job by me, I rolled 7 three consecutive times   for 300 points!", ""},
      900},
     {"three totals of 7 and a bonus die",
-     {{3, 4, 13, Event::kNone, -1, 0},
-      {2, 5, 13, Event::kNone, -1, 0},
-      {6, 1, 13, Event::kBonus, -1, 1}},
+     {{13, 3, 4, Event::kNone, -1, 0},
+      {13, 2, 5, Event::kNone, -1, 0},
+      {13, 6, 1, Event::kBonus, -1, 1}},
      kThirdRollStepsWithDie,
      {"Yay yippey, I  won 100 points on my bet",
       "Nice job by me, I rolled 7 three consecutive times   for 300 points!",
       "My bonus die rolled 1 for 100 points"},
      1200},
     {"three totals of 7 and a turnover die, whose remark replaces the line on row 2",
-     {{3, 4, 13, Event::kNone, -1, 0},
-      {2, 5, 13, Event::kNone, -1, 0},
-      {6, 1, 13, Event::kTurnover, -1, 2}},
+     {{13, 3, 4, Event::kNone, -1, 0},
+      {13, 2, 5, Event::kNone, -1, 0},
+      {13, 6, 1, Event::kTurnover, -1, 2}},
      kThirdRollStepsWithDie,
      {"Yay yippey, I  won 100 points on my bet",
       "You really got me on that one Ann, but I will get you back",
       "My turnover  die rolled 2 for a turnover to you of 100 points"},
      1000},
     {"three totals of 12",
-     {{6, 6, 7, Event::kNone, 0, 0}, {6, 6, 7, Event::kNone, 1, 0}, {6, 6, 7, Event::kNone, 2, 0}},
+     {{7, 6, 6, Event::kNone, 0, 0}, {7, 6, 6, Event::kNone, 1, 0}, {7, 6, 6, Event::kNone, 2, 0}},
      {"cue lobe.wav", "pause 200", "cue wi12.wav", "pause 500", "pause 500", "draw 20", "pause 500",
       "pause 500"},
      {"This cannot be true Ann, I lost 70 points on my  bet",
       "Alright, yeah yeah hehehehehehehe, I  got boxcars for 200 points!", ""},
      890},
     {"three totals of 2",
-     {{1, 1, 7, Event::kNone, 0, 0}, {1, 1, 7, Event::kNone, 1, 0}, {1, 1, 7, Event::kNone, 2, 0}},
+     {{7, 1, 1, Event::kNone, 0, 0}, {7, 1, 1, Event::kNone, 1, 0}, {7, 1, 1, Event::kNone, 2, 0}},
      {"cue lobe.wav", "pause 200", "cue los2.wav", "pause 500", "pause 500", "draw 20", "pause 500",
       "pause 200", "pause 500"},
      {"This cannot be true Ann, I lost 14 points on my  bet",
@@ -222,7 +195,7 @@ TEST_F(ComputerTurnRollsTest, ThreeInARowPlaysAFourthCueAndWritesOnRowTwo) {
     match.computerPoints = 500;
     match.playerPoints = 500;
     for (const ComputerRoll& roll : c.rolls) {
-      ExpectRoll(roll);
+      ExpectComputerRoll(roll);
     }
     Play([&] { PlayComputerTurn(match, wager); });
     // The third roll's outcome cue is the last win or lose cue of the turn.

@@ -13,14 +13,18 @@ using namespace match_test;
 
 using ComputerTurnTest = MatchScenario;
 
-TEST_F(ComputerTurnTest, ARollRunsItsStepsInOrderWithTheEventCuesBeforeTheClearing) {
-  // What the player's turn and the announcement left on screen.
+// What the player's turn and the announcement leave on screen before the computer's turn.
+void WritePlayersLastScreen() {
   MoveCursor(1, 5);
   std::cout << "You bet 10 on 7";
   MoveCursor(1, 20);
   std::cout << "My turn Ann, I have 500 points";
   MoveCursor(1, 23);
   std::cout << "You won 50 and now have 550 points";
+}
+
+TEST_F(ComputerTurnTest, ARollRunsItsStepsInOrderWithTheEventCuesBeforeTheClearing) {
+  WritePlayersLastScreen();
   ExpectDrawnBet(7);
   scripted::Key(kEnterKey);
   ExpectDice(3, 4);
@@ -68,13 +72,7 @@ TEST_F(ComputerTurnTest, ARollRunsItsStepsInOrderWithTheEventCuesBeforeTheCleari
 // the pauses and the outcome cue, the settlement with row 23 prepared through the summary's
 // pause.
 TEST_F(ComputerTurnTest, TheScreenDuringEachStepOfTheFirstRoll) {
-  // What the player's turn and the announcement left on screen.
-  MoveCursor(1, 5);
-  std::cout << "You bet 10 on 7";
-  MoveCursor(1, 20);
-  std::cout << "My turn Ann, I have 500 points";
-  MoveCursor(1, 23);
-  std::cout << "You won 50 and now have 550 points";
+  WritePlayersLastScreen();
   ExpectDrawnBet(7);
   scripted::Key(kEnterKey);
   ExpectDice(3, 4);

@@ -15,30 +15,6 @@ class MatchLoopTest : public MatchScenario {
  protected:
   MatchLoopTest() { match = MatchState{"Ann", 0, 0, kNotYetEntered, 0, 0, 0}; }
 
-  // One roll of the player.
-  static void PlayerRoll(int betNumber, int stake, int die1, int die2, Event event,
-                         int taunt = -1) {
-    TypeBet(betNumber, stake);
-    ExpectDice(die1, die2);
-    ExpectEvent(event);
-    if (taunt >= 0) {
-      ExpectTaunt(taunt);
-    }
-  }
-
-  // One roll of the computer; `drawnBet` 0 for the closing rule, which draws nothing.
-  static void ComputerRoll(int drawnBet, int die1, int die2, Event event, int lament = -1) {
-    if (drawnBet > 0) {
-      ExpectDrawnBet(drawnBet);
-    }
-    scripted::Key(kEnterKey);
-    ExpectDice(die1, die2);
-    ExpectEvent(event);
-    if (lament >= 0) {
-      ExpectLament(lament);
-    }
-  }
-
   // The screen at the first read of a key with `code` from the `from`-th input on.
   static Strings ScreenAtKey(int code, std::size_t from = 0) {
     std::size_t input = 0;
@@ -136,12 +112,12 @@ TEST_F(MatchLoopTest, AWipedOutPlayerEndsTheGameForTheComputerAndTheNextGameStar
     scripted::ResetDraws();
     match = MatchState{"Ann", 0, 0, kNotYetEntered, 0, 0, 0};
     scripted::Line("1000");
-    PlayerRoll(7, 100, 1, 2, Event::kThunder);
-    PlayerRoll(7, 100, 1, 2, Event::kThunder);
-    PlayerRoll(13, 10, 2, 3, Event::kNone);
-    ComputerRoll(14, 2, 2, Event::kNone);
-    ComputerRoll(14, 3, 3, Event::kNone);
-    ComputerRoll(14, 1, 5, Event::kNoneAfterTurnoverDraw);
+    ExpectPlayerRoll({7, 100, 1, 2, Event::kThunder});
+    ExpectPlayerRoll({7, 100, 1, 2, Event::kThunder});
+    ExpectPlayerRoll({13, 10, 2, 3, Event::kNone});
+    ExpectComputerRoll({14, 2, 2, Event::kNone});
+    ExpectComputerRoll({14, 3, 3, Event::kNone});
+    ExpectComputerRoll({14, 1, 5, Event::kNoneAfterTurnoverDraw});
     // The second cycle's first entries hold no number: the computer's 100 on even stands.
     scripted::Line("");
     scripted::Line("");
@@ -195,13 +171,13 @@ TEST_F(MatchLoopTest, AWipedOutPlayerEndsTheGameForTheComputerAndTheNextGameStar
 TEST_F(MatchLoopTest, APlayerAtTheTargetGetsTheWinnersLineAndTheComputerItsLastRolls) {
   scripted::Line("1000");
   // Three totals of 3: the winner's line replaces the three-in-a-row line on row 3.
-  PlayerRoll(3, 100, 1, 2, Event::kNone);
-  PlayerRoll(13, 10, 1, 2, Event::kNoneAfterTurnoverDraw);
-  PlayerRoll(13, 10, 2, 1, Event::kNoneAfterTurnoverDraw);
+  ExpectPlayerRoll({3, 100, 1, 2, Event::kNone});
+  ExpectPlayerRoll({13, 10, 1, 2, Event::kNoneAfterTurnoverDraw});
+  ExpectPlayerRoll({13, 10, 2, 1, Event::kNoneAfterTurnoverDraw});
   // The closing rule, far behind: 100 on 7 without a draw, three times.
-  ComputerRoll(0, 1, 2, Event::kNone, 1);
-  ComputerRoll(0, 1, 3, Event::kNone, 5);
-  ComputerRoll(0, 2, 4, Event::kNone, 7);
+  ExpectComputerRoll({0, 1, 2, Event::kNone, 1});
+  ExpectComputerRoll({0, 1, 3, Event::kNone, 5});
+  ExpectComputerRoll({0, 2, 4, Event::kNone, 7});
   scripted::Key('n');
   scripted::Key(kEscapeKey);
   EXPECT_EQ(PlayToEnd([&] { RunMatch(match); }), 0);
@@ -239,13 +215,13 @@ TEST_F(MatchLoopTest, APlayerAtTheTargetGetsTheWinnersLineAndTheComputerItsLastR
 
 TEST_F(MatchLoopTest, AComputerLeftWithNoPointsLosesItsShirtAndTheGame) {
   scripted::Line("1000");
-  PlayerRoll(13, 10, 1, 2, Event::kNone);
-  PlayerRoll(13, 10, 2, 3, Event::kNone);
-  PlayerRoll(13, 10, 1, 4, Event::kNone);
+  ExpectPlayerRoll({13, 10, 1, 2, Event::kNone});
+  ExpectPlayerRoll({13, 10, 2, 3, Event::kNone});
+  ExpectPlayerRoll({13, 10, 1, 4, Event::kNone});
   // 100 on odd lost with a thunder roll twice, then 20 on odd and snake eyes.
-  ComputerRoll(13, 1, 3, Event::kThunder, 0);
-  ComputerRoll(13, 1, 3, Event::kThunder, 1);
-  ComputerRoll(13, 1, 1, Event::kNone, 2);
+  ExpectComputerRoll({13, 1, 3, Event::kThunder, 0});
+  ExpectComputerRoll({13, 1, 3, Event::kThunder, 1});
+  ExpectComputerRoll({13, 1, 1, Event::kNone, 2});
   scripted::Key('n');
   scripted::Key(kEscapeKey);
   EXPECT_EQ(PlayToEnd([&] { RunMatch(match); }), 0);
@@ -271,11 +247,11 @@ TEST_F(MatchLoopTest, AComputerLeftWithNoPointsLosesItsShirtAndTheGame) {
 
 TEST_F(MatchLoopTest, AComputerAtTheTargetEndsTheGameWithThePlayerBelowIt) {
   scripted::Line("1000");
-  PlayerRoll(13, 10, 2, 2, Event::kNone, 1);
-  PlayerRoll(13, 10, 3, 3, Event::kNone, 3);
-  PlayerRoll(13, 10, 4, 4, Event::kNone, 5);
+  ExpectPlayerRoll({13, 10, 2, 2, Event::kNone, 1});
+  ExpectPlayerRoll({13, 10, 3, 3, Event::kNone, 3});
+  ExpectPlayerRoll({13, 10, 4, 4, Event::kNone, 5});
   // 20 on 12 and boxcars: 1400 points, at the target and ahead, so the turn and the game end.
-  ComputerRoll(12, 6, 6, Event::kNone);
+  ExpectComputerRoll({12, 6, 6, Event::kNone});
   scripted::Key('n');
   scripted::Key(kEscapeKey);
   EXPECT_EQ(PlayToEnd([&] { RunMatch(match); }), 0);
@@ -291,11 +267,11 @@ TEST_F(MatchLoopTest, AComputerAtTheTargetEndsTheGameWithThePlayerBelowIt) {
 
 TEST_F(MatchLoopTest, APlayerLeftWithOnePointHandsOverToTheComputerWhoseLinesReplaceTheOdds) {
   scripted::Line("1000");
-  PlayerRoll(7, 100, 1, 2, Event::kThunder);
-  PlayerRoll(7, 100, 1, 2, Event::kThunder);
+  ExpectPlayerRoll({7, 100, 1, 2, Event::kThunder});
+  ExpectPlayerRoll({7, 100, 1, 2, Event::kThunder});
   // The odds asked for on the last roll stand on rows 20 and 21 until the computer's lines.
   scripted::Line("0");
-  PlayerRoll(13, 99, 2, 2, Event::kNone, 1);
+  ExpectPlayerRoll({13, 99, 2, 2, Event::kNone, 1});
   ExpectDrawnBet(7);
   QuitAtRollRequest();
   EXPECT_EQ(PlayToEnd([&] { RunMatch(match); }), 0);
@@ -310,11 +286,11 @@ TEST_F(MatchLoopTest, APlayerLeftWithOnePointHandsOverToTheComputerWhoseLinesRep
 
 TEST_F(MatchLoopTest, EqualPointsAtTheEndRaiseNeitherSidesWins) {
   scripted::Line("1000");
-  PlayerRoll(7, 100, 3, 4, Event::kNone);
-  PlayerRoll(13, 10, 1, 2, Event::kNoneAfterTurnoverDraw);
-  PlayerRoll(14, 10, 1, 2, Event::kNoneAfterTurnoverDraw, 0);
+  ExpectPlayerRoll({7, 100, 3, 4, Event::kNone});
+  ExpectPlayerRoll({13, 10, 1, 2, Event::kNoneAfterTurnoverDraw});
+  ExpectPlayerRoll({14, 10, 1, 2, Event::kNoneAfterTurnoverDraw, 0});
   // Closing rule, 500 behind: 100 on 7, won, 1000 points: as many as the player, it stops.
-  ComputerRoll(0, 3, 4, Event::kNone);
+  ExpectComputerRoll({0, 3, 4, Event::kNone});
   scripted::Key('n');
   scripted::Key(kEscapeKey);
   EXPECT_EQ(PlayToEnd([&] { RunMatch(match); }), 0);

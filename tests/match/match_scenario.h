@@ -28,6 +28,12 @@ inline void ExpectDice(int die1, int die2) {
   scripted::ExpectDraw(6, die2 - 1);
 }
 
+// The roll line of a roll of `die1` and `die2`, after its side's opening.
+inline std::string RollLine(const std::string& opening, int die1, int die2) {
+  return opening + std::to_string(die1) + " and " + std::to_string(die2) + " totaling " +
+         std::to_string(die1 + die2);
+}
+
 // The special event of a roll, as the draws that bring it about.
 enum class Event {
   kNone,                   // no event, and no turnover draw (total 2 or 12, or 600 points or fewer)
@@ -97,6 +103,62 @@ inline void ExpectDrawnBet(int betNumber) {
 inline void TypeBet(int betNumber, int stake) {
   scripted::Line(std::to_string(betNumber));
   scripted::Line(std::to_string(stake));
+}
+
+// One roll of the player as scripted: the two entries, the dice and the event's draws, the
+// taunt's draw (or -1 for none), and the extra die (or 0 for none) with the key that rolls it.
+struct PlayerRoll {
+  int betNumber;
+  int stake;
+  int die1;
+  int die2;
+  Event event;
+  int taunt = -1;
+  int eventDie = 0;
+  int dieKey = kEnterKey;
+};
+
+inline void ExpectPlayerRoll(const PlayerRoll& roll) {
+  TypeBet(roll.betNumber, roll.stake);
+  ExpectDice(roll.die1, roll.die2);
+  ExpectEvent(roll.event);
+  if (roll.taunt >= 0) {
+    ExpectTaunt(roll.taunt);
+  }
+  if (roll.eventDie > 0) {
+    ExpectEventDie(roll.eventDie);
+    scripted::Key(roll.dieKey);
+  }
+}
+
+// One roll of the computer as scripted: its wager's draw for `drawnBet` (or 0 for none, as
+// under the closing rule), the key that rolls, the dice and the event's draws, the lament's
+// draw (or -1 for none), and the extra die (or 0 for none) with the key that rolls it.
+struct ComputerRoll {
+  int drawnBet;
+  int die1;
+  int die2;
+  Event event;
+  int lament = -1;
+  int eventDie = 0;
+  int rollKey = kEnterKey;
+  int dieKey = kSpaceKey;
+};
+
+inline void ExpectComputerRoll(const ComputerRoll& roll) {
+  if (roll.drawnBet > 0) {
+    ExpectDrawnBet(roll.drawnBet);
+  }
+  scripted::Key(roll.rollKey);
+  ExpectDice(roll.die1, roll.die2);
+  ExpectEvent(roll.event);
+  if (roll.lament >= 0) {
+    ExpectLament(roll.lament);
+  }
+  if (roll.eventDie > 0) {
+    ExpectEventDie(roll.eventDie);
+    scripted::Key(roll.dieKey);
+  }
 }
 
 // Ends a scenario: 999 at the player's next bet prompt, or q at the computer's next roll

@@ -36,23 +36,11 @@ class PlayerSettlementTest : public MatchScenario {
     scripted::ResetDraws();
     match.playerPoints = c.playerPoints;
     match.computerPoints = 500;
-    TypeBet(c.betNumber, c.stake);
-    ExpectDice(c.die1, c.die2);
-    ExpectEvent(c.event);
-    if (c.taunt >= 0) {
-      ExpectTaunt(c.taunt);
-    }
-    if (c.eventDie > 0) {
-      ExpectEventDie(c.eventDie);
-      scripted::Key(dieKey);
-    }
+    ExpectPlayerRoll({c.betNumber, c.stake, c.die1, c.die2, c.event, c.taunt, c.eventDie, dieKey});
     const Strings screen = PlayPlayersFirstRoll(false);
     EXPECT_EQ(Rows(screen, 1, 3), c.outcomeRows) << c.what;
     EXPECT_EQ(Trimmed(screen, 5), c.wagerLine) << c.what;
-    EXPECT_EQ(Trimmed(screen, 6), "You rolled " + std::to_string(c.die1) + " and " +
-                                      std::to_string(c.die2) + " totaling " +
-                                      std::to_string(c.die1 + c.die2))
-        << c.what;
+    EXPECT_EQ(Trimmed(screen, 6), RollLine("You rolled ", c.die1, c.die2)) << c.what;
     EXPECT_EQ(Trimmed(screen, 23), c.summary) << c.what;
     EXPECT_EQ(match.playerPoints, c.pointsAfter) << c.what;
     EXPECT_EQ(match.computerPoints, c.event == Event::kTurnover ? 500 + 50 * c.eventDie : 500)
