@@ -1,16 +1,18 @@
-// A small program built from the real POSIX console, for end-to-end tests of the terminal
-// layer. Its arguments are steps, run in order; after the last one it ends the program:
+// A small program built from the platform's real console, for tests of the console layer:
+// in a pseudo-terminal on POSIX, with redirected input and output under wine on Windows.
+// Its arguments are steps, run in order; after the last one it ends the program through
+// EndProgram:
 //
 //   text=T      write T                   newline     write "\n"
 //   move=C,R    MoveCursor(C, R)          erase       EraseLine()
 //   clear       ClearScreen()             pause=MS    Pause(MS)
+//   timedpause=MS  Pause(MS), then write "+" when at least MS milliseconds have passed
 //   key         ReadKey(), then write "[code]"
 //   line        ReadLine(), then write "<line>"
 //   number=N    ReadNumber on a field holding N, then write "#field"
+//   cue=FILE    PlayCue(FILE), then write "~"
 //   raise=S     raise signal number S     timeclear=N  time N ClearScreen calls, write
 //                                                      "clear ns: T" (for the benchmark)
-#include <sys/resource.h>
-
 #include <chrono>
 #include <csignal>
 #include <cstdint>
@@ -19,6 +21,7 @@
 #include <string>
 
 #include "console/console.h"
+#include "console_probe_platform.h"
 
 namespace {
 
@@ -42,6 +45,14 @@ void TimeClearScreen(int count) {
   std::cout << "clear ns: " << nanoseconds / (count > 0 ? count : 1);
 }
 
+void TimedPause(int milliseconds) {
+  const auto start = std::chrono::steady_clock::now();
+  Pause(milliseconds);
+  if (std::chrono::steady_clock::now() - start >= std::chrono::milliseconds(milliseconds)) {
+    std::cout << "+";
+  }
+}
+
 void Run(const std::string& step) {
   std::string value;
   if (Step(step, "text", value)) {
@@ -57,6 +68,8 @@ void Run(const std::string& step) {
     ClearScreen();
   } else if (Step(step, "pause", value)) {
     Pause(std::atoi(value.c_str()));
+  } else if (Step(step, "timedpause", value)) {
+    TimedPause(std::atoi(value.c_str()));
   } else if (step == "key") {
     const int code = ReadKey();
     std::cout << "[" << code << "]";
@@ -67,9 +80,11 @@ void Run(const std::string& step) {
     std::int32_t field = std::atoi(value.c_str());
     ReadNumber(field);
     std::cout << "#" << field;
+  } else if (Step(step, "cue", value)) {
+    PlayCue(value.c_str());
+    std::cout << "~";
   } else if (Step(step, "raise", value)) {
-    const rlimit noCore{0, 0};
-    setrlimit(RLIMIT_CORE, &noCore);  // a test's crash leaves no core file behind
+    LeaveNoCoreFile();  // a test's crash leaves nothing behind
     std::raise(std::atoi(value.c_str()));
   } else if (Step(step, "timeclear", value)) {
     TimeClearScreen(std::atoi(value.c_str()));

@@ -48,7 +48,7 @@ check TextFillingColumn80Wraps '' "$x80\r\ny" "text=$x80" text=y
 check EraseLineEndsOnTheNextRow '' "$blanks80\r\nz" erase text=z
 check ControlBytesDropped '' 'a[2Jb' "text=$(printf 'a\033[2Jb')"
 check CursorAndClearingWriteNothingToAFile '' 'a' move=10,5 clear text=a
-check PauseNeverReturnsEarly '' '+++' pause=250 pause=0 pause=-5
+check PauseNeverReturnsEarly '' '+++' timedpause=250 timedpause=0 timedpause=-5
 check MissingCueIsIgnored '' '~' cue=no-such-cue.wav
 check KeyWithoutAConsoleEndsTheRun 'y' 'before' text=before key text=never
 
