@@ -72,9 +72,11 @@ TEST(ConsoleKeys, LoneEscapeIsDecidedAndWhatFollowsIsReadAfresh) {
 
 TEST(ConsoleKeys, CtrlCAtReadKeyIsTheCode3) {
   Probe probe({"key", "text=alive", "key"});
+  ASSERT_TRUE(probe.WaitForKeyRead()) << pty::DescribeSettings(probe.Settings());
   probe.Send("\x03");
   ASSERT_TRUE(probe.WaitForText("[3]alive")) << probe.Screen();
   EXPECT_TRUE(probe.Running());
+  ASSERT_TRUE(probe.WaitForKeyRead()) << pty::DescribeSettings(probe.Settings());
   probe.Send("\x1a");  // Ctrl+Z too is a key there
   ASSERT_TRUE(probe.WaitForExit()) << probe.Screen();
   EXPECT_EQ(pty::Describe(probe.Status()), "exit status 0");

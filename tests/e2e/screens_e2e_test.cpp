@@ -80,6 +80,7 @@ TEST_F(ScreensEndToEnd, CtrlCInThePagerLeadsToTheFarewell) {
       << Game().Screen();
   EXPECT_NE(Game().Row(15).find("December 2026"), std::string::npos) << Game().Screen();
   EXPECT_EQ(Game().Row(16), "");
+  ASSERT_TRUE(Game().WaitForKeyRead()) << Game().Screen();
   Game().Send("\x03");
   ExpectFarewell();
   Game().Send("\x1b");

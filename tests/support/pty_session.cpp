@@ -252,6 +252,10 @@ bool Session::WaitUntil(const std::function<bool()>& done, std::chrono::millisec
   return true;
 }
 
+bool Session::WaitForKeyRead(std::chrono::milliseconds timeout) {
+  return WaitUntil([&] { return (Settings().c_lflag & ISIG) == 0; }, timeout);
+}
+
 bool Session::WaitForText(std::string_view text, std::chrono::milliseconds timeout) {
   return WaitUntil(
       [&] {

@@ -111,6 +111,9 @@ class Session {
   bool WaitForText(std::string_view text, std::chrono::milliseconds timeout = kDefaultTimeout);
   bool WaitForRow(int row, std::string_view text,
                   std::chrono::milliseconds timeout = kDefaultTimeout);
+  // Waits until the child reads a single key: the console turns the terminal's ISIG off only
+  // then, so Ctrl+C sent before that would still raise SIGINT.
+  bool WaitForKeyRead(std::chrono::milliseconds timeout = kDefaultTimeout);
   // Waits until at least one byte of output has arrived.
   bool WaitForOutput(std::chrono::milliseconds timeout = kDefaultTimeout);
   // Reads whatever output is waiting, without waiting for more.
