@@ -34,6 +34,14 @@ std::runtime_error SystemError(const std::string& what) {
   return std::runtime_error(what + ": " + std::strerror(errno));
 }
 
+// Closes `fd` unless it is -1, and marks it closed.
+void CloseIfOpen(int& fd) {
+  if (fd >= 0) {
+    close(fd);
+    fd = -1;
+  }
+}
+
 void SetCloseOnExec(int fd) {
   fcntl(fd, F_SETFD, fcntl(fd, F_GETFD) | FD_CLOEXEC);
 }
@@ -64,7 +72,16 @@ Session::Session(const SessionOptions& options) : columns_(options.columns), row
   }
   // A child that has closed its stdin must not kill the test with SIGPIPE.
   std::signal(SIGPIPE, SIG_IGN);
+  // A session that cannot start gives back the terminal, pipes and screen it has taken.
+  try {
+    Start(options);
+  } catch (...) {
+    Release();
+    throw;
+  }
+}
 
+void Session::Start(const SessionOptions& options) {
   winsize size{};
   size.ws_col = static_cast<unsigned short>(columns_);
   size.ws_row = static_cast<unsigned short>(rows_);
@@ -105,6 +122,7 @@ Session::Session(const SessionOptions& options) : columns_(options.columns), row
   }
   int errorPipe[2];
   if (pipe(errorPipe) != 0) {
+    CloseIfOpen(stdinPipe[0]);
     throw SystemError("pipe");
   }
   SetCloseOnExec(errorPipe[0]);
@@ -119,16 +137,18 @@ Session::Session(const SessionOptions& options) : columns_(options.columns), row
 
   pid_ = fork();
   if (pid_ < 0) {
-    throw SystemError("fork");
+    const std::runtime_error error = SystemError("fork");
+    CloseIfOpen(stdinPipe[0]);
+    close(errorPipe[0]);
+    close(errorPipe[1]);
+    throw error;
   }
   if (pid_ == 0) {
     StartChild(ChildStart{slave_, stdinFd, errorPipe[1], options.workingDirectory.c_str(),
                           program.c_str(), argv.data(), envp.data(), &options.ignoredSignals});
   }
   close(errorPipe[1]);
-  if (stdinPipe[0] >= 0) {
-    close(stdinPipe[0]);
-  }
+  CloseIfOpen(stdinPipe[0]);
   int error = 0;
   ssize_t got;
   do {
@@ -143,18 +163,21 @@ Session::Session(const SessionOptions& options) : columns_(options.columns), row
 }
 
 Session::~Session() {
-  if (!ended_) {
+  Release();
+}
+
+void Session::Release() {
+  if (pid_ > 0 && !ended_) {
     kill(pid_, SIGKILL);
     Reap(true);
   }
-  if (inputPipe_ >= 0) {
-    close(inputPipe_);
+  CloseIfOpen(inputPipe_);
+  CloseIfOpen(master_);
+  CloseIfOpen(slave_);
+  if (vterm_ != nullptr) {
+    vterm_free(vterm_);
+    vterm_ = nullptr;
   }
-  if (master_ >= 0) {
-    close(master_);
-  }
-  close(slave_);
-  vterm_free(vterm_);
 }
 
 void Session::WriteInput(const char* bytes, std::size_t length) {
@@ -189,17 +212,11 @@ void Session::SendFunctionKey(int number, VTermModifier modifiers) {
 }
 
 void Session::CloseInput() {
-  if (inputPipe_ >= 0) {
-    close(inputPipe_);
-    inputPipe_ = -1;
-  }
+  CloseIfOpen(inputPipe_);
 }
 
 void Session::HangUp() {
-  if (master_ >= 0) {
-    close(master_);
-    master_ = -1;
-  }
+  CloseIfOpen(master_);
 }
 
 void Session::Signal(int signal) {

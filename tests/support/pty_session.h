@@ -140,6 +140,10 @@ class Session {
   termios InitialSettings() const { return initialSettings_; }
 
  private:
+  // The constructor's work past its checks, and the release of all it took, which the
+  // destructor and a failed start share.
+  void Start(const SessionOptions& options);
+  void Release();
   bool ReadOutput(int timeoutMs);
   bool Reap(bool block);
   void WriteInput(const char* bytes, std::size_t length);
