@@ -43,7 +43,11 @@ void Insert(LineEditor& editor, ScreenModel& screen, std::string_view character,
   }
   if (width == 0) {
     // A combining mark belongs to the character before it, and goes with it on Backspace.
-    if (editor.placed.empty()) {
+    // It is refused where the screen could not show it with that character: at the start of
+    // the line, at the start of a row (the character before it being on the row above), and
+    // once that character's cell is full.
+    if (editor.placed.empty() || screen.column == 1 ||
+        editor.placed.back().length + character.size() > sizeof(ScreenCell::text)) {
       return;
     }
     editor.placed.back().length += character.size();

@@ -148,6 +148,34 @@ TEST_F(LineEditorTest, BackspaceOverAWideCharacterMovedPastTheMargin) {
   EXPECT_EQ(Row(7), "");
 }
 
+// Found by fuzzing: a combining mark typed after a character in column 80 was kept in the
+// line, but the cursor had already wrapped to the next row, so the screen showed it nowhere.
+TEST_F(LineEditorTest, CombiningMarkAfterACharacterInColumn80IsRefused) {
+  const std::string mark = "\xCC\x81";
+  PlaceCursor(screen_, 77, 3);
+  Type("abcd" + mark);
+  EXPECT_EQ(editor_.line, "abcd");
+  EXPECT_EQ(Row(3), std::string(76, ' ') + "abcd");
+  EXPECT_EQ(Row(4), "");
+  ExpectCursor(1, 4);
+  Type(mark + "e" + mark);  // refused at the start of the row, taken once e stands there
+  EXPECT_EQ(editor_.line, "abcde" + mark);
+  EXPECT_EQ(Row(4), "e" + mark);
+}
+
+// Found by fuzzing: combining marks beyond the bytes a screen cell holds were kept in the
+// line while the screen dropped them, so the line and the screen disagreed.
+TEST_F(LineEditorTest, CombiningMarksBeyondWhatACellHoldsAreRefused) {
+  const std::string mark = "\xCC\x81";  // two bytes each: e and five marks fill a cell
+  Type("e" + mark + mark + mark + mark + mark + mark + mark);
+  EXPECT_EQ(editor_.line, "e" + mark + mark + mark + mark + mark);
+  EXPECT_EQ(Row(1), editor_.line);
+  ExpectCursor(2, 1);
+  Type("\x7f");
+  EXPECT_EQ(editor_.line, "");
+  EXPECT_EQ(Row(1), "");
+}
+
 TEST_F(LineEditorTest, BackspaceAfterTheLineScrolledTheScreen) {
   PlaceCursor(screen_, 79, 25);
   Type("ab");  // b fills row 25, the screen scrolls
