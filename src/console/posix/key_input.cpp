@@ -30,8 +30,9 @@ std::int64_t Now() {
   return static_cast<std::int64_t>(now.tv_sec) * 1000000000 + now.tv_nsec;
 }
 
-// Waits up to `timeoutNs` (negative: as long as it takes) for bytes and appends them.
-void Fill(std::int64_t timeoutNs) {
+// Waits up to `timeoutNs` (negative: as long as it takes) for bytes and appends them; true
+// when some came.
+bool Fill(std::int64_t timeoutNs) {
   const std::int64_t deadline = Now() + timeoutNs;
   for (;;) {
     int timeoutMs = -1;
@@ -45,20 +46,20 @@ void Fill(std::int64_t timeoutNs) {
       continue;
     }
     if (ready == 0) {
-      return;
+      return false;
     }
     char chunk[256];
     const ssize_t got = ready > 0 ? read(STDIN_FILENO, chunk, sizeof chunk) : -1;
     if (got > 0) {
       gQueue.bytes.append(chunk, static_cast<std::size_t>(got));
       gQueue.lastArrival = Now();
-      return;
+      return true;
     }
     if (got < 0 && (errno == EINTR || errno == EAGAIN)) {
       continue;
     }
     gQueue.ended = true;  // end of input, or an error that no retry will mend
-    return;
+    return false;
   }
 }
 
@@ -75,14 +76,22 @@ DecodedKey NextKey(std::string& bytes) {
     }
     const std::int64_t waited = Now() - gQueue.lastArrival;
     const std::int64_t delay = static_cast<std::int64_t>(kEscapeDelayMs) * 1000000;
-    const DecodedKey key = DecodeKey(gQueue.bytes, gQueue.ended || waited >= delay);
-    if (key.kind != KeyKind::kWaiting) {
-      bytes.assign(gQueue.bytes, 0, key.length);
-      gQueue.bytes.erase(0, key.length);
-      return key;
+    DecodedKey key = DecodeKey(gQueue.bytes, gQueue.ended);
+    if (key.kind == KeyKind::kWaiting) {
+      if (waited < delay) {
+        Fill(delay - waited);  // the rest of a sequence, or nothing
+        continue;
+      }
+      // Keys typed ahead wait in the kernel's queue, where the rest of a sequence cut by an
+      // earlier read has long been: only when nothing more is there is it decided as is.
+      if (Fill(0)) {
+        continue;
+      }
+      key = DecodeKey(gQueue.bytes, true);
     }
-    // The rest of a sequence, or nothing: decided as timed out when nothing comes.
-    Fill(delay - waited);
+    bytes.assign(gQueue.bytes, 0, key.length);
+    gQueue.bytes.erase(0, key.length);
+    return key;
   }
 }
 
