@@ -38,7 +38,7 @@ void EraseBack(ScreenModel& screen, std::int64_t start, std::string& terminal) {
 
 void Insert(LineEditor& editor, ScreenModel& screen, std::string_view character, int width,
             std::string& terminal) {
-  if (width < 0) {
+  if (width < 0 || editor.line.size() + character.size() > kLongestLine) {
     return;
   }
   if (width == 0) {

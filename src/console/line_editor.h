@@ -12,6 +12,11 @@
 #include "console/key_decoder.h"
 #include "console/screen_model.h"
 
+// The most bytes a line keeps, as many as a terminal's own line editing takes. What is typed
+// beyond is read and dropped, neither kept nor echoed, until the line ends, so a flood of
+// input costs neither memory nor an echo that scrolls on for minutes.
+constexpr std::size_t kLongestLine = 4096;
+
 struct PlacedCharacter {
   std::size_t length;  // its bytes in the line, combining marks after it included
   std::int64_t start;  // where its echo began, counted in cells from the top left of the
@@ -27,9 +32,10 @@ struct LineEditor {
 };
 
 // Applies one decoded key whose bytes are `bytes`. A printable character is inserted and
-// echoed at the cursor; Backspace (8) removes the last whole character from the line and the
-// screen (both columns of a wide one); Enter (13) or a line feed (10) ends the line with a
-// line end on screen. Every other key (controls, Escape, extended keys) is ignored.
+// echoed at the cursor while the line has room for it (kLongestLine); Backspace (8) removes
+// the last whole character from the line and the screen (both columns of a wide one); Enter
+// (13) or a line feed (10) ends the line with a line end on screen. Every other key
+// (controls, Escape, extended keys) is ignored.
 void EditLine(LineEditor& editor, ScreenModel& screen, const DecodedKey& key,
               std::string_view bytes, std::string& terminal);
 

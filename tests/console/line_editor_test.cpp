@@ -245,6 +245,53 @@ TEST_P(LineEditorIgnoredTest, NeverInsertsControlsOrSequences) {
 INSTANTIATE_TEST_SUITE_P(Keys, LineEditorIgnoredTest, ::testing::ValuesIn(kIgnoredCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+struct LongLineCase {
+  const char* name;
+  std::string typed;  // then Enter
+  std::string line;
+  std::string watched;      // a piece of the typed text
+  std::size_t timesEchoed;  // how often the terminal is sent it
+};
+
+void PrintTo(const LongLineCase& value, std::ostream* out) {
+  *out << value.name;
+}
+
+const std::string kFullLine(kLongestLine, 'a');
+const std::string kAcute = "\xCC\x81";  // a combining mark of two bytes
+
+const LongLineCase kLongLineCases[] = {
+    {"RestOfAFloodDropped", kFullLine + std::string(10000, 'b'), kFullLine, "b", 0},
+    {"CharacterThatWouldNotFitDropped", kFullLine.substr(1) + "\xC3\xA9" + "z",
+     kFullLine.substr(1) + "z", "\xC3\xA9", 0},
+    {"CombiningMarkThatWouldNotFitDropped", kFullLine.substr(2) + kAcute + kAcute,
+     kFullLine.substr(2) + kAcute, kAcute, 1},
+    {"BackspaceMakesRoomAgain",
+     kFullLine + "b\x7f"
+                 "c",
+     kFullLine.substr(1) + "c", "b", 0},
+};
+
+class LineEditorLongLineTest : public LineEditorTest,
+                               public ::testing::WithParamInterface<LongLineCase> {};
+
+// The line and its echo both stop at the longest line; what follows is read up to Enter and
+// dropped, so it never turns into a line of its own.
+TEST_P(LineEditorLongLineTest, KeepsTheLongestLineAndDropsTheRest) {
+  Type(GetParam().typed + "\r" + "next");
+  EXPECT_TRUE(editor_.finished);
+  EXPECT_EQ(editor_.line, GetParam().line);
+  std::size_t echoed = 0;
+  for (auto at = terminal_.find(GetParam().watched); at != std::string::npos;
+       at = terminal_.find(GetParam().watched, at + 1)) {
+    ++echoed;
+  }
+  EXPECT_EQ(echoed, GetParam().timesEchoed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, LineEditorLongLineTest, ::testing::ValuesIn(kLongLineCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(LineEditorTest, LineFeedEndsALineToo) {
   Type("ab\ncd");
   EXPECT_TRUE(editor_.finished);
