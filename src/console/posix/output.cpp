@@ -1,6 +1,7 @@
 // Output to the terminal: the console's stream buffer on std::cout, cursor placement and
 // clearing, all kept in step with the screen copy, and the repaint after a resume. Every
 // escape sequence sent is listed in console/escape_codes.h.
+#include <poll.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -24,6 +25,10 @@ Utf8Decoder gDecoder;  // a character split between two writes
 // escape sequence.
 volatile sig_atomic_t gInOutput = 0;
 volatile sig_atomic_t gRepaintWanted = 0;
+// Set once the output has failed for good: closed, hung up, a pipe without a reader, a full
+// disk. Nothing more can be shown, so the run ends at the end of that piece of output, as it
+// does at the end of input, instead of going on blind.
+volatile sig_atomic_t gOutputFailed = 0;
 
 // Every piece written to std::cout goes to the screen copy and the terminal at once.
 class TerminalBuffer : public PieceBuffer {
@@ -92,9 +97,12 @@ void EndOutput() {
     }
     gInOutput = 0;
     if (!gRepaintWanted) {
-      return;
+      break;
     }
     gInOutput = 1;  // asked for between the check and the end: repaint it here
+  }
+  if (gOutputFailed) {
+    EndProgram();
   }
 }
 
@@ -112,8 +120,16 @@ void WriteTerminal(const char* bytes, std::size_t length) {
     if (written < 0 && errno == EINTR) {
       continue;
     }
+    if (written < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+      // An output another program left non-blocking: wait until it takes more, as a
+      // blocking write would.
+      pollfd output{STDOUT_FILENO, POLLOUT, 0};
+      poll(&output, 1, -1);
+      continue;
+    }
     if (written <= 0) {
-      return;  // a closed or hung-up output: nothing more can be shown
+      gOutputFailed = 1;
+      return;
     }
     bytes += written;
     length -= static_cast<std::size_t>(written);

@@ -37,9 +37,11 @@ void InstallOutput();
 // The screen copy, changed only between BeginOutput and EndOutput.
 ScreenModel& Screen();
 void BeginOutput();
-// Ends a piece of output, then repaints when a repaint was asked for meanwhile.
+// Ends a piece of output, then repaints when a repaint was asked for meanwhile. Ends the run
+// when the output has failed for good.
 void EndOutput();
-// Writes all of `bytes` to the terminal, or as much as it takes. Async-signal-safe.
+// Writes all of `bytes` to the terminal, waiting while it takes nothing; stops at an error
+// that no retry can mend, which EndOutput then acts on. Async-signal-safe.
 void WriteTerminal(const char* bytes, std::size_t length);
 void WriteTerminal(const std::string& bytes);
 // Redraws the whole screen copy: now, or when the output under way has ended.
