@@ -1,6 +1,8 @@
 // The installed cue folder, relative to the executable.
 #include "console/cue_folder.h"
 
+#include "console/cues.h"
+
 #ifndef TUMBLEBET_DATA_FROM_BINDIR
 #define TUMBLEBET_DATA_FROM_BINDIR "../share/tumblebet/data"
 #endif
@@ -17,4 +19,13 @@ std::string InstalledCueFolder(const std::string& executablePath, char separator
     folder += *c == '/' ? separator : *c;
   }
   return folder;
+}
+
+std::string ChooseCueFolder(const std::string& executablePath, char separator,
+                            bool (*isFolder)(const std::string& path)) {
+  if (isFolder(kCueFolder)) {
+    return kCueFolder;
+  }
+  std::string installed = InstalledCueFolder(executablePath, separator);
+  return !installed.empty() && isFolder(installed) ? installed : std::string(kCueFolder);
 }

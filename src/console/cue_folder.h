@@ -12,3 +12,9 @@ extern const char kCueFolderFromExecutable[];
 // The cue folder of an installed game whose executable is at `executablePath`, with
 // `separator` between the parts; empty when the path is unknown or names no folder.
 std::string InstalledCueFolder(const std::string& executablePath, char separator);
+
+// The folder to play cues from: kCueFolder when `isFolder` finds it under the working
+// directory, else the installed cue folder when that exists, else kCueFolder (whose cues are
+// then simply missing).
+std::string ChooseCueFolder(const std::string& executablePath, char separator,
+                            bool (*isFolder)(const std::string& path));

@@ -1,6 +1,6 @@
 // Cue files on POSIX systems: looked for under the working directory or in the installed
-// cue folder, read with plain system calls so that a pipe, a device or a huge file in their place can neither block the
-// game nor fill its memory.
+// cue folder, read with plain system calls so that a pipe, a device or a huge file in their place
+// can neither block the game nor fill its memory.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -40,19 +40,15 @@ std::string ExecutablePath() {
 
 // Chosen once, at the first cue: the working directory does not change during a run.
 const std::string& CueFolder() {
-  static const std::string folder = [] {
-    if (IsFolder(kCueFolder)) {
-      return std::string(kCueFolder);
-    }
-    std::string installed = InstalledCueFolder(ExecutablePath(), '/');
-    return !installed.empty() && IsFolder(installed) ? installed : std::string(kCueFolder);
-  }();
+  static const std::string folder = ChooseCueFolder(ExecutablePath(), '/', IsFolder);
   return folder;
 }
 
 }  // namespace
 
-std::string CuePath(const char* file) { return CueFolder() + "/" + file; }
+std::string CuePath(const char* file) {
+  return CueFolder() + "/" + file;
+}
 
 std::optional<std::vector<std::uint8_t>> ReadCueFile(const std::string& path) {
   // Non-blocking, so that opening a pipe with no writer cannot stall.

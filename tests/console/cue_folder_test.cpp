@@ -1,7 +1,9 @@
 // The cue folder of an installed game, found from the executable's path.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "console/cue_folder.h"
 
@@ -30,6 +32,33 @@ TEST(InstalledCueFolderTest, FollowsTheInstallLayoutFromTheExecutablesFolder) {
   };
   for (const auto& c : kCases) {
     EXPECT_EQ(InstalledCueFolder(c.executable, c.separator), c.folder) << c.what;
+  }
+}
+
+// The folders a test pretends exist.
+std::vector<std::string> gFolders;
+
+bool PretendFolder(const std::string& path) {
+  return std::find(gFolders.begin(), gFolders.end(), path) != gFolders.end();
+}
+
+TEST(ChooseCueFolderTest, PrefersTheWorkingDirectorysDataFolder) {
+  const std::string installed = InstalledCueFolder("/usr/bin/tumblebet", '/');
+  const struct {
+    const char* what;
+    std::vector<std::string> folders;
+    std::string executable;
+    std::string chosen;
+  } kCases[] = {
+      {"both exist", {"data", installed}, "/usr/bin/tumblebet", "data"},
+      {"only the working directory's", {"data"}, "/usr/bin/tumblebet", "data"},
+      {"only the installed one", {installed}, "/usr/bin/tumblebet", installed},
+      {"neither: cues are looked for where they always were", {}, "/usr/bin/tumblebet", "data"},
+      {"the executable's path unknown", {installed}, "", "data"},
+  };
+  for (const auto& c : kCases) {
+    gFolders = c.folders;
+    EXPECT_EQ(ChooseCueFolder(c.executable, '/', PretendFolder), c.chosen) << c.what;
   }
 }
 

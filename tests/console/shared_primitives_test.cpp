@@ -65,3 +65,46 @@ TEST_F(SharedPrimitivesTest, ReadNumberSeesTheEditedLine) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SharedPrimitivesTest, PrepareRowLeavesAnEmptyRowWithTheCursorAtItsStart) {
+  Play([] {
+    MoveCursor(1, 12);
+    std::cout << "an old line that is long enough";
+    MoveCursor(1, 13);
+    std::cout << "the row below";
+    PrepareRow(12);
+    std::cout << "new";
+  });
+  EXPECT_EQ(scripted::Row(12), "new");
+  EXPECT_EQ(scripted::Row(13), "the row below");
+  EXPECT_EQ(scripted::CursorColumn(), 4);
+  EXPECT_EQ(scripted::CursorRow(), 12);
+}
+
+TEST(FoldKeyTest, FoldsOnlyTheCapitalLetters) {
+  const struct {
+    int code;
+    int folded;
+  } kCases[] = {
+      {'A', 'a'},
+      {'Y', 'y'},
+      {'Z', 'z'},
+      {'a', 'a'},
+      {'n', 'n'},
+      {'@', '@'},
+      {'[', '['},
+      {'1', '1'},
+      {kEnterKey, kEnterKey},
+      {kEscapeKey, kEscapeKey},
+      {0, 0},
+      {224, 224},
+      {0xC0, 0xC0},  // an accented capital in Latin-1 stays as it is
+  };
+  for (const auto& c : kCases) {
+    EXPECT_EQ(FoldKey(c.code), c.folded) << "code " << c.code;
+  }
+}
+
+}  // namespace

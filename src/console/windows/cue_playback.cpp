@@ -28,13 +28,7 @@ std::string ExecutablePath() {
 
 // Chosen once, at the first cue: the working directory does not change during a run.
 const std::string& CueFolder() {
-  static const std::string folder = [] {
-    if (IsFolder(kCueFolder)) {
-      return std::string(kCueFolder);
-    }
-    std::string installed = InstalledCueFolder(ExecutablePath(), '\\');
-    return !installed.empty() && IsFolder(installed) ? installed : std::string(kCueFolder);
-  }();
+  static const std::string folder = ChooseCueFolder(ExecutablePath(), '\\', IsFolder);
   return folder;
 }
 
