@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The game's PlayCue on a real sound server: a private PulseAudio with a null sink, whose
 # monitor parec records while the cue probe plays. The recording must hold every sample of
-# every cue played, the very first and last milliseconds included.
+# every cue played, the very first and last milliseconds included. Then the server fails
+# under a cue (killed, frozen, killed and started afresh): PlayCue keeps the game's pace, and
+# the game goes on to its end.
 #
 #   40-sound-server.sh          the end-to-end check (test.sh runs it)
 #   40-sound-server.sh bench    the cue benchmark on the same server, its twenty cues checked
@@ -68,24 +70,30 @@ wait_for() {
   done
 }
 
-# A server of our own, reachable only through its private runtime folder.
+# A server of our own, reachable only through its private runtime folder; no client ever
+# starts one of its own.
 export XDG_RUNTIME_DIR=$work/runtime HOME=$work/home
 mkdir -m 700 "$XDG_RUNTIME_DIR"
-mkdir "$HOME"
+mkdir -p "$HOME/.config/pulse"
+echo "autospawn = no" >"$HOME/.config/pulse/client.conf"
 export PULSE_SERVER=unix:$XDG_RUNTIME_DIR/pulse/native
-pulseaudio -n --daemonize=no --exit-idle-time=-1 --use-pid-file=no \
-  -L module-native-protocol-unix \
-  -L "module-null-sink sink_name=cue format=s16le rate=22050 channels=1" \
-  >"$work/server.log" 2>&1 &
-server_pid=$!
-wait_for 10 "PulseAudio server answering" pactl info
-
-# A low-latency recorder on the sink's monitor: without one the null sink holds streams back.
-parec --latency-msec=10 --device=cue.monitor --format=s16le --rate=22050 --channels=1 --raw \
-  >"$work/recording.raw" 2>"$work/recorder.log" &
-recorder_pid=$!
 recording() { [[ -n $(pactl list short source-outputs) ]]; }
-wait_for 10 "recording stream on the monitor" recording
+
+# start_server <recording>: the server, and a low-latency recorder on the sink's monitor
+# writing to <recording> (without one the null sink holds streams back).
+start_server() {
+  pulseaudio -n --daemonize=no --exit-idle-time=-1 --use-pid-file=no \
+    -L module-native-protocol-unix \
+    -L "module-null-sink sink_name=cue format=s16le rate=22050 channels=1" \
+    >>"$work/server.log" 2>&1 &
+  server_pid=$!
+  wait_for 10 "PulseAudio server answering" pactl info
+  parec --latency-msec=10 --device=cue.monitor --format=s16le --rate=22050 --channels=1 --raw \
+    >"$1" 2>>"$work/recorder.log" &
+  recorder_pid=$!
+  wait_for 10 "recording stream on the monitor" recording
+}
+start_server "$work/recording.raw"
 
 mkdir "$work/data"
 cp "$build"/data/*.wav "$work/data/"
@@ -145,3 +153,75 @@ done
   fail "the game did not end at the farewell"
 expect_whole exit.wav 1
 echo "the sound server received every cue whole"
+
+# The server failing under a cue: PlayCue returns within the cue's length and the three
+# seconds a stalled server is allowed, and the game goes on. Later cues are waited out for
+# their length while there is no server, and are heard again once a new one answers.
+"$probe" fixture "$work/data/long.wav" 3
+allowance_ms=4000 # the stall allowance, and a second for a loaded machine
+
+# fail_mid_cue <signal>: a second into the next cue's stream, sends the server <signal>.
+fail_mid_cue() {
+  wait_for 20 "a cue's stream on the server" eval '[[ -n $(pactl list short sink-inputs) ]]'
+  sleep 1
+  kill "-$1" "$server_pid"
+  if [[ $1 == KILL ]]; then
+    wait "$server_pid" 2>/dev/null || true
+  fi
+}
+
+# played_with_failure <signal> <log>: plays the long cue three times, the server sent
+# <signal> in the middle of the first; the probe's timings go to <log>.
+played_with_failure() {
+  (cd "$work" && SDL_AUDIODRIVER=pulseaudio timeout 60 "$probe" play --timings long.wav 3) \
+    >"$2" &
+  local player=$!
+  fail_mid_cue "$1"
+  wait "$player" || fail "the probe did not end after the server's $1"
+}
+
+# expect_paced <log> <what>: every call took the cue's length, and at most the allowance more.
+expect_paced() {
+  local overshoots
+  overshoots=$(awk '/^overshoot / { printf " %d", $2 }' "$1")
+  awk -v most="$allowance_ms" '
+    /^overshoot / { n++; if ($2 > most || $2 < -100) bad = 1 }
+    END { exit (n != 3 || bad) }' "$1" || fail "$2: calls over the cue's length (ms):$overshoots"
+  echo "$2: each call took the cue's length and at most $allowance_ms ms more (ms:$overshoots)"
+}
+
+played_with_failure KILL "$work/killed.log"
+expect_paced "$work/killed.log" "the server killed under a cue"
+stop "$recorder_pid"
+
+start_server "$work/frozen.raw"
+played_with_failure STOP "$work/frozen.log"
+expect_paced "$work/frozen.log" "the server frozen under a cue"
+kill -CONT "$server_pid"
+stop "$recorder_pid"
+stop "$server_pid"
+
+# Killed under the first cue and started afresh: the later cues reach the new server.
+start_server "$work/before.raw"
+(cd "$work" && SDL_AUDIODRIVER=pulseaudio timeout 60 "$probe" play --timings long.wav 4) \
+  >"$work/restarted.log" &
+player=$!
+fail_mid_cue KILL
+stop "$recorder_pid"
+start_server "$work/after.raw"
+wait "$player" || fail "the probe did not end after the server was started afresh"
+sleep 1 # the recorder writes a little behind
+found=$("$probe" find "$work/after.raw" "$work/data/long.wav")
+[[ $found =~ ^whole\ ([1-9]) ]] || fail "no cue reached the new server: $found"
+echo "the server started afresh: ${BASH_REMATCH[1]} of the later cues heard whole on it"
+
+# The game itself, keys typed ahead from a pipe, the server killed under its intro cue: it
+# goes on through the target and the bet prompt to the closing summary and ends with 0.
+cp "$work/data/long.wav" "$work/data/intr.wav"
+(cd "$work" && printf 'nAnn\n1000\n999\n\033' |
+  SDL_AUDIODRIVER=pulseaudio timeout 60 "$build/tumblebet" >"$work/game.out") &
+game=$!
+fail_mid_cue KILL
+wait "$game" || fail "the game did not end with status 0 after the server was killed"
+grep -q "Press escape to exit" "$work/game.out" || fail "the game did not reach the summary"
+echo "the game went on to its end after the server was killed under a cue"
