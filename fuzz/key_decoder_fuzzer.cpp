@@ -67,14 +67,17 @@ void CheckKey(const DecodedKey& key, std::string_view queue, bool timedOut) {
 // passed or the input has ended.
 std::vector<DecodedKey> DecodeDelivered(std::string_view stream, const DeliveryPlan& plan) {
   std::vector<DecodedKey> keys;
-  std::string queue;
+  // A vector, whose unused capacity AddressSanitizer guards: a read past the bytes that
+  // have arrived is a finding.
+  std::vector<char> queue;
   std::size_t arrived = 0;
   std::size_t nextChunk = 0;
   std::size_t taken = 0;
   bool timedOut = false;
   bool ended = false;
   auto arrive = [&] {
-    queue.append(stream.substr(arrived, plan[nextChunk].bytes));
+    const std::string_view chunk = stream.substr(arrived, plan[nextChunk].bytes);
+    queue.insert(queue.end(), chunk.begin(), chunk.end());
     arrived += plan[nextChunk].bytes;
     ++nextChunk;
     timedOut = false;
@@ -88,12 +91,13 @@ std::vector<DecodedKey> DecodeDelivered(std::string_view stream, const DeliveryP
       continue;
     }
     const bool decideNow = timedOut || ended;
-    const DecodedKey key = DecodeKey(queue, decideNow);
-    CheckKey(key, queue, decideNow);
+    const std::string_view bytes(queue.data(), queue.size());
+    const DecodedKey key = DecodeKey(bytes, decideNow);
+    CheckKey(key, bytes, decideNow);
     if (key.kind != KeyKind::kWaiting) {
       keys.push_back(key);
       taken += key.length;
-      queue.erase(0, key.length);
+      queue.erase(queue.begin(), queue.begin() + static_cast<std::ptrdiff_t>(key.length));
     } else if (!timedOut && nextChunk > 0 && plan[nextChunk - 1].pauseAfter) {
       timedOut = true;
     } else if (nextChunk < plan.size()) {

@@ -1,12 +1,16 @@
-// The line editor on any byte stream typed at a prompt, as the console's ReadLine feeds it.
+// The line editor on any byte stream typed at a prompt, as the console's ReadLine feeds it:
+// at three prompts on a blank screen, and at the end of a line nearly as long as a line may
+// grow.
 //
 // After every key: the line holds only well-formed UTF-8 without control characters, and
 // the screen shows exactly the prompt and the line's characters after it, each in its own
 // cells (a wide character that does not fit in column 80 starting the next row), the
 // cursor just after them and nothing anywhere else; the bytes sent to the terminal are only
 // text, line ends and cursor placements. A printable key adds its character and nothing
-// else, Backspace removes exactly the line's last character (never the prompt, never more),
-// Enter ends the line below it, and every other key changes nothing at all.
+// else, unless the line would grow past kLongestLine bytes; Backspace removes exactly the
+// line's last character (never the prompt, never more); Enter ends the line below it; and
+// every other key changes neither the line nor the cursor and sends nothing. The whole
+// screen is compared after every Backspace, at Enter and at the end of the input.
 //
 // Characters that scrolled off the top cannot be blanked: removing one leaves the cursor at
 // the top left, where typing goes on.
@@ -176,12 +180,13 @@ void CheckBackspace(Session& session, std::int64_t cursorBefore, const std::stri
   CheckScreen(session);
 }
 
-// A key that may add a character: it adds exactly `added`, or, for a zero-width one that has
-// nothing to join, nothing at all.
+// A key that may add a character: it adds exactly `added`; nothing at all when the line would
+// grow past the longest kept, or for a zero-width one that has nothing to join.
 void CheckAdded(Session& session, std::int64_t cursorBefore, const std::string& terminal,
                 std::string_view added, int width) {
   const std::string& line = session.editor.line;
-  if (width < 0 || (width == 0 && line.size() == session.typed.size())) {
+  const bool tooLong = session.typed.size() + added.size() > kLongestLine;
+  if (width < 0 || tooLong || (width == 0 && line.size() == session.typed.size())) {
     RequireUntouched(session, cursorBefore, terminal);
     return;
   }
@@ -239,7 +244,8 @@ void Apply(Session& session, const DecodedKey& key, std::string_view bytes) {
   }
 }
 
-void TypeAt(const Prompt& prompt, std::string_view typed) {
+// A prompt written on a blank screen, and the line editor ready at it.
+Session Begin(const Prompt& prompt) {
   Session session{prompt, {}, {}, 0, {}, {}, {}, 0};
   session.screen.scrolls = 0;
   ClearModel(session.screen);
@@ -251,6 +257,10 @@ void TypeAt(const Prompt& prompt, std::string_view typed) {
   session.end = CursorCell(session.screen);
   session.anchor = Anchor{0, session.end};
   session.editor.lineFeedOnly = prompt.lineFeedOnly;
+  return session;
+}
+
+void Type(Session& session, std::string_view typed) {
   while (!typed.empty() && !session.editor.finished) {
     // Keys arrive as fast as the editor takes them: a sequence is cut short only at the end.
     DecodedKey key = DecodeKey(typed, false);
@@ -266,12 +276,30 @@ void TypeAt(const Prompt& prompt, std::string_view typed) {
   }
 }
 
+// A line a few bytes short of the longest one kept, its start long scrolled away: the input
+// is typed on at its end.
+const Session& NearlyFull() {
+  static const Session session = [] {
+    Session begun = Begin(kPrompts[0]);
+    std::string typed;
+    while (typed.size() < kLongestLine - 8) {
+      typed += "x\xE6\x97\xA5";  // a narrow and a wide character, four bytes
+    }
+    Type(begun, typed + "yz");
+    return begun;
+  }();
+  return session;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view typed(reinterpret_cast<const char*>(data), size);
   for (const Prompt& prompt : kPrompts) {
-    TypeAt(prompt, typed);
+    Session session = Begin(prompt);
+    Type(session, typed);
   }
+  Session full = NearlyFull();
+  Type(full, typed);
   return 0;
 }

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "console/screen_model.h"
 #include "delivery_plans.h"
@@ -41,7 +42,11 @@ void Write(Written& written, const Start& start, std::string_view stream,
   Utf8Decoder decoder;
   std::size_t at = 0;
   for (const Chunk& chunk : plan) {
-    WriteText(written.screen, decoder, stream.substr(at, chunk.bytes), written.terminal);
+    // Each piece in a buffer of its own size, so a read past its end is a finding.
+    const std::string_view piece = stream.substr(at, chunk.bytes);
+    const std::vector<char> bytes(piece.begin(), piece.end());
+    WriteText(written.screen, decoder, std::string_view(bytes.data(), bytes.size()),
+              written.terminal);
     at += chunk.bytes;
     Require(written.screen.column >= 1 && written.screen.column <= kLineWidth &&
                 written.screen.row >= 1 && written.screen.row <= kScreenRows,
