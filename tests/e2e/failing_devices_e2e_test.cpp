@@ -129,15 +129,14 @@ class BrokenCueFolder : public ::testing::TestWithParam<CueFolderCase> {};
 // Title, name, target, one roll, 999 and the summary's Escape: every cue of the run is in the
 // folder, and each step is over in good time.
 TEST_P(BrokenCueFolder, TheGameGoesOnAtItsPace) {
-  const WorkFolder folder;
-  std::filesystem::create_directory(folder.PathOf("data"));
+  const TempCueFolder folder;
   for (const char* cue : kAllCues) {
     const auto chosen = GetParam().cues.find(cue);
-    PutCue(folder.PathOf("data/") + cue,
+    PutCue(folder.CuePath(cue),
            chosen != GetParam().cues.end() ? chosen->second : GetParam().others);
   }
   pty::SessionOptions options = GameOptions(folder);
-  options.environment = {"SDL_AUDIODRIVER=disk", "SDL_DISKAUDIOFILE=" + folder.PathOf("played")};
+  options.environment = {"SDL_AUDIODRIVER=disk", "SDL_DISKAUDIOFILE=" + folder.FilePath("played")};
   const ChildUsage usage;
   {
     pty::Session game(options);
@@ -224,7 +223,7 @@ class FailingOutput : public ::testing::TestWithParam<OutputCase> {};
 
 TEST_P(FailingOutput, EndsTheRunWithoutSpinning) {
   const OutputCase& output = GetParam();
-  const WorkFolder folder;
+  const TempCueFolder folder;
   pty::SessionOptions options = GameOptions(folder);
   if (!output.shell.empty()) {
     options.arguments = {"bash", "-c", output.shell, TUMBLEBET_GAME_PATH};

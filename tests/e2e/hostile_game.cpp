@@ -1,26 +1,7 @@
 // Starting the real game for the hostile-input and failing-device tests.
 #include "e2e/hostile_game.h"
 
-#include <stdlib.h>
-
-#include <filesystem>
-#include <stdexcept>
-#include <system_error>
-
-WorkFolder::WorkFolder() {
-  char path[] = "/tmp/tumblebet-hostile-XXXXXX";
-  if (mkdtemp(path) == nullptr) {
-    throw std::runtime_error("cannot make a working folder");
-  }
-  path_ = path;
-}
-
-WorkFolder::~WorkFolder() {
-  std::error_code ignored;
-  std::filesystem::remove_all(path_, ignored);  // links are removed, never followed
-}
-
-pty::SessionOptions GameOptions(const WorkFolder& folder, pty::InputKind input) {
+pty::SessionOptions GameOptions(const TempCueFolder& folder, pty::InputKind input) {
   pty::SessionOptions options;
   options.arguments = {TUMBLEBET_GAME_PATH};
   options.workingDirectory = folder.Path();

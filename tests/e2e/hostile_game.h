@@ -1,5 +1,5 @@
-// What the hostile-input and failing-device tests share to start the real game: a working
-// folder of its own, the options of a session with its input from the terminal or a pipe,
+// What the hostile-input and failing-device tests share to start the real game: the options
+// of a session in a working folder of its own with its input from the terminal or a pipe,
 // the processor time and memory its processes used, and counting what it wrote.
 #pragma once
 
@@ -7,25 +7,11 @@
 
 #include <string>
 
+#include "sound/temp_cue_folder.h"
 #include "support/pty_session.h"
 
-// A fresh folder, removed with all that a test put in it.
-class WorkFolder {
- public:
-  WorkFolder();
-  ~WorkFolder();
-  WorkFolder(const WorkFolder&) = delete;
-  WorkFolder& operator=(const WorkFolder&) = delete;
-
-  const std::string& Path() const { return path_; }
-  std::string PathOf(const std::string& name) const { return path_ + "/" + name; }
-
- private:
-  std::string path_;
-};
-
-// The real game, started in `folder`.
-pty::SessionOptions GameOptions(const WorkFolder& folder,
+// The real game, started in `folder` (its cues, when there are any, in data/ there).
+pty::SessionOptions GameOptions(const TempCueFolder& folder,
                                 pty::InputKind input = pty::InputKind::kTerminal);
 
 // The processor time and the peak memory of the processes this test process has started and

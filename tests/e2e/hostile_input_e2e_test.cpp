@@ -101,7 +101,7 @@ class HostileName : public ::testing::TestWithParam<NameCase> {
 TEST_P(HostileName, NothingReachesTheTerminalAndTheNameKeepsOnlyText) {
   const NameCase& name = GetParam();
   const std::string end = name.input == pty::InputKind::kPipe ? "\n" : "\r";
-  const WorkFolder folder;
+  const TempCueFolder folder;
   pty::Session game(GameOptions(folder, name.input));
   ASSERT_TRUE(game.WaitForRow(22, kQuestion)) << game.Screen();
   game.Send("n");
@@ -225,7 +225,7 @@ TEST_P(BinaryNoise, EndsWithStatus0AtTheEndOfInput) {
     bytes += static_cast<char>(random() & 0xFF);
   }
   bytes += noise.tail;
-  const WorkFolder folder;
+  const TempCueFolder folder;
   const ChildUsage usage;
   {
     pty::Session game(GameOptions(folder, pty::InputKind::kPipe));
@@ -235,7 +235,7 @@ TEST_P(BinaryNoise, EndsWithStatus0AtTheEndOfInput) {
     EXPECT_EQ(pty::Describe(game.Status()), "exit status 0");
     EXPECT_EQ(ForeignOutput(game.Output()), "");
   }
-  EXPECT_LT(usage.CpuSeconds(), 5.0) << "the game kept the processor busy";
+  EXPECT_LT(usage.CpuSeconds(), 1.0) << "the game kept the processor busy";
 }
 
 INSTANTIATE_TEST_SUITE_P(Inputs, BinaryNoise, ::testing::ValuesIn(kNoiseCases),
