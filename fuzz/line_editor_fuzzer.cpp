@@ -57,6 +57,7 @@ struct Cluster {
   std::size_t offset;  // in the line
   std::size_t length;
   int width;
+  std::int64_t start;  // the cell it stands in, counted as CursorCell counts
 };
 
 // Where the clusters from `first` on stand when laid out from `cell`.
@@ -67,8 +68,8 @@ struct Anchor {
 
 // The cell where `cluster` starts when it comes at `cell`: a wide character that does not
 // fit in column 80 begins the next row.
-std::int64_t StartOf(const Cluster& cluster, std::int64_t cell) {
-  return cluster.width == 2 && cell % kLineWidth == kLineWidth - 1 ? cell + 1 : cell;
+std::int64_t StartOf(int width, std::int64_t cell) {
+  return width == 2 && cell % kLineWidth == kLineWidth - 1 ? cell + 1 : cell;
 }
 
 struct Session {
@@ -82,12 +83,12 @@ struct Session {
   std::int64_t end;  // the cell after the line's last character
 };
 
+// The cell after the last character laid out from the anchor.
 std::int64_t LayoutEnd(const Session& session) {
-  std::int64_t cell = session.anchor.cell;
-  for (std::size_t i = session.anchor.first; i < session.clusters.size(); ++i) {
-    cell = StartOf(session.clusters[i], cell) + session.clusters[i].width;
+  if (session.clusters.size() <= session.anchor.first) {
+    return session.anchor.cell;
   }
-  return cell;
+  return session.clusters.back().start + session.clusters.back().width;
 }
 
 // A cell that must show something other than a blank.
@@ -102,31 +103,33 @@ void CheckScreen(const Session& session) {
   const ScreenModel& screen = session.screen;
   const std::string_view line = session.editor.line;
   const std::int64_t top = screen.scrolls * kLineWidth;
-  static std::vector<Shown> shown;  // kept, so checking costs no allocation
-  shown.clear();
+  // At most the prompt and every cell of the screen; kept, so checking costs nothing more.
+  static Shown shown[kLineWidth + kScreenRows * kLineWidth];
+  std::size_t count = 0;
   for (std::size_t i = 0; i < session.prompt.text.size(); ++i) {
-    shown.push_back(
-        Shown{session.promptCell + static_cast<std::int64_t>(i), session.prompt.text.substr(i, 1)});
+    shown[count++] =
+        Shown{session.promptCell + static_cast<std::int64_t>(i), session.prompt.text.substr(i, 1)};
   }
-  std::int64_t cell = session.anchor.cell;
-  for (std::size_t i = session.anchor.first; i < session.clusters.size(); ++i) {
+  std::size_t first = session.clusters.size();  // the first character still on the screen
+  while (first > session.anchor.first && session.clusters[first - 1].start >= top) {
+    --first;
+  }
+  for (std::size_t i = first; i < session.clusters.size(); ++i) {
     const Cluster& cluster = session.clusters[i];
-    cell = StartOf(cluster, cell);
-    shown.push_back(Shown{cell, line.substr(cluster.offset, cluster.length)});
+    shown[count++] = Shown{cluster.start, line.substr(cluster.offset, cluster.length)};
     if (cluster.width == 2) {
-      shown.push_back(Shown{cell + 1, ""});
+      shown[count++] = Shown{cluster.start + 1, ""};
     }
-    cell += cluster.width;
   }
-  Require(cell - top <= kScreenRows * kLineWidth, "the line stays inside the screen");
+  Require(LayoutEnd(session) - top <= kScreenRows * kLineWidth, "the line stays inside the screen");
   std::size_t next = 0;
-  while (next < shown.size() && shown[next].cell < top) {
+  while (next < count && shown[next].cell < top) {
     ++next;  // scrolled away
   }
   for (int row = 0; row < kScreenRows; ++row) {
     for (int column = 0; column < kLineWidth; ++column) {
       std::string_view want = " ";
-      if (next < shown.size() && shown[next].cell == top + row * kLineWidth + column) {
+      if (next < count && shown[next].cell == top + row * kLineWidth + column) {
         want = shown[next++].text;
       }
       const ScreenCell& is = screen.cells[row][column];
@@ -199,8 +202,8 @@ void CheckAdded(Session& session, std::int64_t cursorBefore, const std::string& 
     Require(!session.clusters.empty(), "a zero-width character never starts the line");
     session.clusters.back().length += added.size();
   } else {
-    session.clusters.push_back(Cluster{at, added.size(), width});
-    const std::int64_t start = StartOf(session.clusters.back(), session.end);
+    const std::int64_t start = StartOf(width, session.end);
+    session.clusters.push_back(Cluster{at, added.size(), width, start});
     session.end = start + width;
     const std::int64_t top = session.screen.scrolls * kLineWidth;
     const std::int64_t row = start / kLineWidth - session.screen.scrolls;
