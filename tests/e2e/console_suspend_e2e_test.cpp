@@ -152,7 +152,9 @@ class TmuxShell {
     return WaitUntil([&] { return Shows(text); });
   }
 
-  // The terminal's chief settings as stty reports them, shown on a row of their own.
+  // The terminal's chief settings as stty reports them, behind the marker on a row of their
+  // own; the shell's prompt may stand before the marker when the command was typed before
+  // the prompt came back. The command line never holds the marker with its "-".
   std::string Modes(const std::string& marker) {
     Command("echo \"" + marker +
             "\"\"-\" $(stty -a | tr ' ;' '\\n\\n' | "
@@ -160,10 +162,11 @@ class TmuxShell {
     std::string found;
     WaitUntil([&] {
       return HasRow([&](const std::string& row) {
-        if (row.rfind(marker + "- ", 0) != 0) {
+        const std::size_t at = row.find(marker + "- ");
+        if (at == std::string::npos) {
           return false;
         }
-        found = row.substr(marker.size() + 2);
+        found = row.substr(at + marker.size() + 2);
         return true;
       });
     });
