@@ -4,6 +4,7 @@
 #include <string>
 
 #include "soak/screen_rows.h"
+#include "soak/settlement_rows.h"
 #include "soak/soak_failure.h"
 #include "soak/text_pattern.h"
 #include "soak/wager_check.h"
@@ -11,8 +12,6 @@
 
 namespace soak {
 namespace {
-
-enum class Special { kNone, kHot, kThunder, kBonus, kTurnover };
 
 struct SideWords {
   const char* bet;     // "You bet " / "I bet "
@@ -155,7 +154,8 @@ std::string SummaryText(const SideWords& words, std::int32_t before, std::int32_
 }  // namespace
 
 RollSettled CheckRoll(const RollInHand& roll, const TurnSoFar& turn, std::int32_t otherBefore,
-                      std::int32_t targetPoints, JournalWindow& window, Figures& figures) {
+                      std::int32_t targetPoints, const std::string& name, JournalWindow& window,
+                      Figures& figures) {
   const bool player = roll.side == Side::kPlayer;
   const SideWords& words = player ? kPlayerWords : kComputerWords;
   const bool firstRoll = roll.number == 1;
@@ -193,23 +193,27 @@ RollSettled CheckRoll(const RollInHand& roll, const TurnSoFar& turn, std::int32_
   }
 
   // The settlement of the bet, then boxcars or snake eyes, three in a row and the extra die.
+  Settlement settlement{roll.side, roll.betNumber, roll.stake,  total, won, 0, special,
+                        -1,        false,          threeInARow, 0};
   std::int32_t points = roll.rollingBefore;
   std::int32_t other = otherBefore;
   const std::int32_t stake = roll.stake;
   if (won) {
-    points += Winnings(roll.betNumber, stake);
+    settlement.winnings = Winnings(roll.betNumber, stake);
+    points += settlement.winnings;
     points += special == Special::kHot ? 2 * stake : special == Special::kThunder ? -2 * stake : 0;
   } else if (special == Special::kHot) {
     points += 2 * stake;
   } else if (special == Special::kThunder) {
     if (!player) {
-      TakeDraw(window, 20, "the lament before a bet lost on a thunder roll");
+      settlement.remark = TakeDraw(window, 20, "the lament before a bet lost on a thunder roll");
     }
     points -= 2 * stake;
   } else {
-    TakeDraw(window, words.remarkModulus, player ? "the taunt" : "the lament");
+    settlement.remark = TakeDraw(window, words.remarkModulus, player ? "the taunt" : "the lament");
     points -= stake;
   }
+  settlement.snakeEyesTakeHundred = points >= 100;
   if (total == 12) {
     points += 200;
     ++figures.boxcars;
@@ -225,13 +229,13 @@ RollSettled CheckRoll(const RollInHand& roll, const TurnSoFar& turn, std::int32_
     ++figures.threeInARow;
   }
   if (special == Special::kBonus || special == Special::kTurnover) {
-    const int die = TakeDraw(window, 6, "the extra die") + 1;
+    settlement.eventDie = TakeDraw(window, 6, "the extra die") + 1;
     TakeCue(window, "rodi.wav", "the extra die rolled");
     if (special == Special::kBonus) {
-      points += 100 * die;
+      points += 100 * settlement.eventDie;
     } else {
-      points -= 50 * die;
-      other += 50 * die;
+      points -= 50 * settlement.eventDie;
+      other += 50 * settlement.eventDie;
     }
   }
   if (points < 0) {
@@ -260,7 +264,7 @@ RollSettled CheckRoll(const RollInHand& roll, const TurnSoFar& turn, std::int32_
   ExpectRow(23, SummaryText(words, roll.rollingBefore, points, targetPoints, player),
             "the summary line");
   ++(player ? figures.playerRolls : figures.computerRolls);
-  return {points, other, total};
+  return {points, other, total, SettlementRows(settlement, name)};
 }
 
 }  // namespace soak

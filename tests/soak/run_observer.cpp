@@ -3,6 +3,7 @@
 
 #include "soak/roll_check.h"
 #include "soak/screen_checks.h"
+#include "soak/screen_rows.h"
 #include "soak/soak_failure.h"
 #include "soak/tally_check.h"
 #include "soak/text_pattern.h"
@@ -105,7 +106,7 @@ void ResolveRoll(RunObserver& observer) {
   const bool player = roll.side == Side::kPlayer;
   const RollSettled settled =
       CheckRoll(roll, model.turn, player ? model.computerPoints : model.playerPoints,
-                model.targetPoints, window, *observer.figures);
+                model.targetPoints, model.name, window, *observer.figures);
   (player ? model.playerPoints : model.computerPoints) = settled.rollingAfter;
   (player ? model.computerPoints : model.playerPoints) = settled.otherAfter;
   const int number = roll.number;
@@ -116,6 +117,11 @@ void ResolveRoll(RunObserver& observer) {
     AfterPlayerRoll(model, number, *observer.figures);
   } else {
     AfterComputerRoll(model, number, *observer.figures);
+  }
+  // The match loop's lines after a turn replace row 3; they are checked on their own.
+  const bool rowThreeReplaced = model.due.wipeOut || model.due.winnerLine || model.due.lostShirt;
+  for (int row = 1; row <= (rowThreeReplaced ? 2 : 3); ++row) {
+    ExpectSketchRow(row, settled.outcomeRows[row - 1], "the settlement of the roll");
   }
 }
 

@@ -10,19 +10,57 @@
 namespace soak {
 namespace {
 
-// A screen of its own, so the texts wrap exactly as the console wraps them.
-ScreenModel& Scratch(const std::string& text, int column) {
-  static ScreenModel* scratch = new ScreenModel();
-  ClearModel(*scratch);
-  PlaceCursor(*scratch, column, 1);
-  Utf8Decoder decoder;
-  std::string ignored;
-  WriteText(*scratch, decoder, text, ignored);
-  return *scratch;
+void Fail(int row, const std::string& what, const std::string& expected, const std::string& shown) {
+  soak::Fail("row " + std::to_string(row) + " should hold " + what + "\n  expected |" + expected +
+             "|\n  shown    |" + shown + "|");
 }
 
-std::string Framed(const std::string& row) {
-  return "|" + row + "|";
+}  // namespace
+
+struct Sketch {
+  ScreenModel model;
+  Utf8Decoder decoder;
+};
+
+namespace {
+
+Sketch& Cleared(Sketch& sketch) {
+  ClearModel(sketch.model);
+  sketch.decoder = Utf8Decoder{};
+  return sketch;
+}
+
+}  // namespace
+
+Sketch& FreshSketch() {
+  static Sketch* sketch = new Sketch();
+  return Cleared(*sketch);
+}
+
+void SketchPrepareRow(Sketch& sketch, int row) {
+  EraseCells(sketch.model, row, 1, kLineWidth);
+  PlaceCursor(sketch.model, 1, row);
+}
+
+void SketchWrite(Sketch& sketch, const std::string& text) {
+  std::string ignored;
+  WriteText(sketch.model, sketch.decoder, text, ignored);
+}
+
+std::string SketchRow(const Sketch& sketch, int row) {
+  return RowText(sketch.model, row);
+}
+
+namespace {
+
+// The text written from `column` of row 1 on a sketch of its own, so it wraps exactly as the
+// console wraps it.
+Sketch& Scratch(const std::string& text, int column) {
+  static Sketch* scratch = new Sketch();
+  Sketch& sketch = Cleared(*scratch);
+  PlaceCursor(sketch.model, column, 1);
+  SketchWrite(sketch, text);
+  return sketch;
 }
 
 }  // namespace
@@ -36,11 +74,11 @@ std::string LaidOutRow(const std::string& text, int column, int offset) {
     row.resize(kLineWidth, ' ');
     return row;
   }
-  return RowText(Scratch(text, column), 1 + offset);
+  return SketchRow(Scratch(text, column), 1 + offset);
 }
 
 int RowsCovered(const std::string& text, int column) {
-  const ScreenModel& scratch = Scratch(text, column);
+  const ScreenModel& scratch = Scratch(text, column).model;
   // The cursor stands after the text; a text that filled its last row leaves it one lower.
   return scratch.column == 1 && scratch.row > 1 ? scratch.row - 1 : scratch.row;
 }
@@ -49,8 +87,14 @@ void ExpectRow(int row, const std::string& text, const std::string& what, int co
   const std::string expected = LaidOutRow(text, column, 0);
   const std::string shown = scripted::RawRow(row);
   if (shown != expected) {
-    Fail("row " + std::to_string(row) + " should hold " + what + "\n  expected " +
-         Framed(expected) + "\n  shown    " + Framed(shown));
+    Fail(row, what, expected, shown);
+  }
+}
+
+void ExpectSketchRow(int row, const std::string& sketched, const std::string& what) {
+  const std::string shown = scripted::RawRow(row);
+  if (shown != sketched) {
+    Fail(row, what, sketched, shown);
   }
 }
 
@@ -60,8 +104,7 @@ void ExpectRows(int row, const std::string& text, const std::string& what, int c
     const std::string expected = LaidOutRow(text, column, offset);
     const std::string shown = scripted::RawRow(row + offset);
     if (shown != expected) {
-      Fail("row " + std::to_string(row + offset) + " should hold " + what + "\n  expected " +
-           Framed(expected) + "\n  shown    " + Framed(shown));
+      Fail(row + offset, what, expected, shown);
     }
   }
 }
@@ -69,8 +112,7 @@ void ExpectRows(int row, const std::string& text, const std::string& what, int c
 void ExpectBlankRow(int row, const std::string& what) {
   const std::string shown = scripted::RawRow(row);
   if (shown != std::string(80, ' ')) {
-    Fail("row " + std::to_string(row) + " should be blank (" + what + ")\n  shown    " +
-         Framed(shown));
+    Fail(row, "nothing (" + what + ")", std::string(kLineWidth, ' '), shown);
   }
 }
 
