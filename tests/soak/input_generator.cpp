@@ -4,13 +4,10 @@
 #include <algorithm>
 #include <iterator>
 
+#include "console/console.h"
+
 namespace soak {
 namespace {
-
-constexpr int kEnter = 13;
-constexpr int kSpace = 32;
-constexpr int kEscape = 27;
-constexpr int kBreak = 3;
 
 Typed KeyOf(int code) {
   return Typed{scripted::InputKind::kKey, code, {}, std::nullopt};
@@ -42,9 +39,10 @@ Typed AnyKey(InputGenerator& generator) {
   if (kind <= 1) {
     return ExtendedKey(generator);
   }
-  constexpr int kKeys[] = {'a',  'x', 'z',    'Y',    'N',     'y',    'n', 'q', 'Q', 'c',
-                           'C',  'b', 'B',    'r',    'R',     '0',    '1', '9', ' ', '!',
-                           '\t', 8,   kEnter, kSpace, kEscape, kBreak, 127, 10,  'k'};
+  constexpr int kKeys[] = {'a',        'x',       'z', 'Y', 'N',  'y', 'n',       'q',
+                           'Q',        'c',       'C', 'b', 'B',  'r', 'R',       '0',
+                           '1',        '9',       ' ', '!', '\t', 8,   kEnterKey, kSpaceKey,
+                           kEscapeKey, kBreakKey, 127, 10,  'k'};
   return KeyOf(kKeys[Between(generator.random, 0, std::size(kKeys) - 1)]);
 }
 
@@ -115,19 +113,19 @@ Typed StakeAnswer(InputGenerator& generator, std::int32_t points) {
 
 Typed RollRequestAnswer(InputGenerator& generator) {
   if (Chance(generator.random, generator.quitChance)) {
-    return KeyFrom(generator, {kEscape, 'q', 'Q'}, 0);
+    return KeyFrom(generator, {kEscapeKey, 'q', 'Q'}, 0);
   }
-  return KeyFrom(generator, {kEnter, kSpace}, 0.12);
+  return KeyFrom(generator, {kEnterKey, kSpaceKey}, 0.12);
 }
 
 // Heading for the end: the shortest way out of every prompt.
 Typed TowardsTheEnd(InputGenerator& generator, Prompt prompt) {
   switch (prompt) {
     case Prompt::kInstructions:
-      return KeyFrom(generator, {kEscape, 'n'}, 0);
+      return KeyFrom(generator, {kEscapeKey, 'n'}, 0);
     case Prompt::kFirstPage:
     case Prompt::kSecondPage:
-      return KeyFrom(generator, {kEscape, kBreak, 'r'}, 0);
+      return KeyFrom(generator, {kEscapeKey, kBreakKey, 'r'}, 0);
     case Prompt::kName:
       return LineOf({"Soak", std::nullopt});
     case Prompt::kTarget:
@@ -136,17 +134,17 @@ Typed TowardsTheEnd(InputGenerator& generator, Prompt prompt) {
     case Prompt::kStake:
       return LineOf({"999", 999});
     case Prompt::kRollRequest:
-      return KeyFrom(generator, {kEscape, 'q', 'Q'}, 0);
+      return KeyFrom(generator, {kEscapeKey, 'q', 'Q'}, 0);
     case Prompt::kBonusDie:
     case Prompt::kTurnoverDie:
-      return KeyFrom(generator, {kEnter, kSpace}, 0);
+      return KeyFrom(generator, {kEnterKey, kSpaceKey}, 0);
     case Prompt::kPlayAgain:
       return KeyFrom(generator, {'n', 'N'}, 0);
     case Prompt::kFarewell:
     case Prompt::kClosing:
-      return KeyOf(kEscape);
+      return KeyOf(kEscapeKey);
   }
-  return KeyOf(kEscape);
+  return KeyOf(kEscapeKey);
 }
 
 }  // namespace
@@ -157,7 +155,7 @@ InputGenerator MakeInputGenerator(std::uint64_t seed) {
   // Most runs are patient enough for several games; some end early, wherever they are.
   generator.patience =
       static_cast<int>(Chance(random, 0.15) ? Between(random, 1, 60) : Between(random, 200, 2500));
-  generator.quitChance = Chance(random, 0.5) ? 0.0 : 0.004;
+  generator.quitChance = Chance(random, 0.6) ? 0.0 : 0.002;
   generator.againChance = std::uniform_real_distribution<double>(0.2, 0.6)(random);
   return generator;
 }
@@ -183,7 +181,7 @@ Typed NextTyped(InputGenerator& generator, Prompt prompt, std::int32_t playerPoi
       return KeyFrom(generator, {'b', 'B', 'r', 'R', 'r', 'c'}, 0.2);
     case Prompt::kFarewell:
     case Prompt::kClosing:
-      return KeyFrom(generator, {kEscape}, 0.4);
+      return KeyFrom(generator, {kEscapeKey}, 0.4);
     case Prompt::kName:
       return LineOf({NameLine(random), std::nullopt});
     case Prompt::kTarget:
@@ -196,7 +194,7 @@ Typed NextTyped(InputGenerator& generator, Prompt prompt, std::int32_t playerPoi
       return RollRequestAnswer(generator);
     case Prompt::kBonusDie:
     case Prompt::kTurnoverDie:
-      return KeyFrom(generator, {kEnter, kSpace}, 0.15);
+      return KeyFrom(generator, {kEnterKey, kSpaceKey}, 0.15);
     case Prompt::kPlayAgain:
       if (Chance(random, 0.2)) {
         return AnyKey(generator);
@@ -204,7 +202,7 @@ Typed NextTyped(InputGenerator& generator, Prompt prompt, std::int32_t playerPoi
       return KeyOf(Chance(random, generator.againChance) ? (Chance(random, 0.5) ? 'y' : 'Y')
                                                          : (Chance(random, 0.5) ? 'n' : 'N'));
   }
-  return KeyOf(kEscape);
+  return KeyOf(kEscapeKey);
 }
 
 }  // namespace soak

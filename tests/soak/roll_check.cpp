@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "soak/bet_tables.h"
 #include "soak/screen_rows.h"
 #include "soak/settlement_rows.h"
 #include "soak/soak_failure.h"
@@ -34,21 +35,6 @@ constexpr SideWords kComputerWords = {
 bool IsWinning(std::int32_t betNumber, int total) {
   return betNumber == total || (betNumber == 13 && total % 2 == 1) ||
          (betNumber == 14 && total % 2 == 0);
-}
-
-std::int32_t Winnings(std::int32_t betNumber, std::int32_t stake) {
-  struct Odds {
-    std::int32_t betNumber;
-    std::int32_t multiplier;
-  };
-  constexpr Odds kOdds[] = {{2, 35}, {12, 35}, {3, 17}, {11, 17}, {4, 11}, {10, 11}, {5, 8},
-                            {9, 8},  {6, 6},   {8, 6},  {7, 5},   {13, 1}, {14, 1}};
-  for (const Odds& odds : kOdds) {
-    if (odds.betNumber == betNumber) {
-      return odds.multiplier * stake;
-    }
-  }
-  Fail("a winning bet on " + std::to_string(betNumber));
 }
 
 // The special-event draws after the dice, with the event's two cues.
@@ -199,7 +185,7 @@ RollSettled CheckRoll(const RollInHand& roll, const TurnSoFar& turn, std::int32_
   std::int32_t other = otherBefore;
   const std::int32_t stake = roll.stake;
   if (won) {
-    settlement.winnings = Winnings(roll.betNumber, stake);
+    settlement.winnings = ValueFor(kPayoutMultipliers, roll.betNumber) * stake;
     points += settlement.winnings;
     points += special == Special::kHot ? 2 * stake : special == Special::kThunder ? -2 * stake : 0;
   } else if (special == Special::kHot) {

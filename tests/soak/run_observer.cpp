@@ -1,6 +1,7 @@
 // The run followed from read to read.
 #include "soak/run_observer.h"
 
+#include "console/console.h"
 #include "soak/roll_check.h"
 #include "soak/screen_checks.h"
 #include "soak/screen_rows.h"
@@ -12,11 +13,6 @@
 
 namespace soak {
 namespace {
-
-constexpr int kEnter = 13;
-constexpr int kSpace = 32;
-constexpr int kEscape = 27;
-constexpr int kBreak = 3;
 
 int Folded(int code) {
   return code >= 'A' && code <= 'Z' ? code - 'A' + 'a' : code;
@@ -242,10 +238,10 @@ void EnterStake(RunModel& model, const Typed& typed, Figures& figures) {
 }
 
 void AnswerRollRequest(RunModel& model, int key, Figures& figures) {
-  if (key == kEscape || key == 'q' || key == 'Q') {
+  if (key == kEscapeKey || key == 'q' || key == 'Q') {
     ++figures.quitsAtRollRequests;
     Quit(model);
-  } else if (key == kEnter || key == kSpace) {
+  } else if (key == kEnterKey || key == kSpaceKey) {
     model.roll = RollInHand{Side::kComputer, model.turn.rolls + 1, model.computerPoints,
                             model.betNumber, model.stake};
   }
@@ -254,9 +250,9 @@ void AnswerRollRequest(RunModel& model, int key, Figures& figures) {
 // A key at the title screen, the pager or an end screen.
 void AnswerScreenKey(RunModel& model, Prompt prompt, int key, Figures& figures) {
   const int folded = Folded(key);
-  const bool leave = key == kEscape || (prompt != Prompt::kInstructions && key == kBreak);
+  const bool leave = key == kEscapeKey || (prompt != Prompt::kInstructions && key == kBreakKey);
   if (prompt == Prompt::kFarewell || prompt == Prompt::kClosing) {
-    model.endExpected = key == kEscape;
+    model.endExpected = key == kEscapeKey;
     figures.farewells += model.endExpected && prompt == Prompt::kFarewell ? 1 : 0;
   } else if (leave) {
     model.expected = Prompt::kFarewell;
@@ -329,7 +325,7 @@ void OnInput(RunObserver& observer, Prompt prompt, const Typed& typed) {
       break;
     case Prompt::kBonusDie:
     case Prompt::kTurnoverDie:
-      model.roll->dieRolled = typed.key == kEnter || typed.key == kSpace;
+      model.roll->dieRolled = typed.key == kEnterKey || typed.key == kSpaceKey;
       break;
     case Prompt::kPlayAgain:
       if (Folded(typed.key) == 'y') {

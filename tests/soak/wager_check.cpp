@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "soak/bet_tables.h"
 #include "soak/screen_rows.h"
 #include "soak/soak_failure.h"
 #include "soak/text_pattern.h"
@@ -18,23 +19,11 @@ std::string Described(const ShownWager& wager) {
 
 // The ordinary rule: a base stake by the bet number, divided by the points' band, at least 10.
 std::int32_t OrdinaryStake(std::int32_t betNumber, std::int32_t computerPoints) {
-  struct Base {
-    std::int32_t betNumber;
-    std::int32_t stake;
-  };
-  constexpr Base kBases[] = {{2, 20}, {12, 20}, {3, 30}, {11, 30}, {4, 40},   {10, 40}, {5, 50},
-                             {9, 50}, {6, 60},  {8, 60}, {7, 70},  {13, 100}, {14, 100}};
-  std::int32_t base = 0;
-  for (const Base& entry : kBases) {
-    if (entry.betNumber == betNumber) {
-      base = entry.stake;
-    }
-  }
   const std::int32_t divisor = computerPoints >= 300   ? 1
                                : computerPoints >= 200 ? 2
                                : computerPoints >= 100 ? 5
                                                        : 10;
-  return std::max(base / divisor, 10);
+  return std::max(ValueFor(kBaseStakes, betNumber) / divisor, 10);
 }
 
 }  // namespace
