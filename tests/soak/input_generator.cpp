@@ -173,8 +173,10 @@ Typed NextTyped(InputGenerator& generator, Prompt prompt, std::int32_t playerPoi
   Random& random = generator.random;
   switch (prompt) {
     case Prompt::kInstructions:
-      return KeyFrom(generator, {'n', 'N', 'n', 'y', 'Y', 'n', 'N', 'n'},
-                     Chance(random, 0.03) ? 0.0 : 0.2);
+      if (Chance(random, 0.02)) {
+        return KeyOf(kEscapeKey);  // the farewell
+      }
+      return KeyFrom(generator, {'n', 'N', 'n', 'y', 'Y', 'n', 'N', 'n'}, 0.2);
     case Prompt::kFirstPage:
       return KeyFrom(generator, {'c', 'C', 'r', 'R', 'c', 'r', 'b'}, 0.2);
     case Prompt::kSecondPage:

@@ -7,11 +7,12 @@
 // given), prints what it checked and exits with 1 when a run failed. A failing run prints
 // its seed; `tumblebet_soak 1 <that seed>` plays it again, alone.
 //
-// CTest runs a short soak. The long one, run by hand from the build directory:
+// CTest runs a short soak of 3000 runs in four parts (tests/soak/CMakeLists.txt). The long
+// one is run by hand, from an optimised build's directory (the ci preset's, for instance):
 //
 //   ./tumblebet_soak 100000 1
 //
-// takes about a minute in an optimised build.
+// about 7 million prompts and 3.5 million rolls, in about four minutes.
 #include <cstdint>
 #include <cstdlib>
 #include <iostream>
