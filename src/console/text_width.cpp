@@ -93,6 +93,10 @@ bool FeedUtf8(Utf8Decoder& decoder, unsigned char byte) {
 }
 
 int CharacterWidth(char32_t codepoint) {
+  // Nearly everything the game writes is printable ASCII: answer it before any table.
+  if (codepoint >= 0x20 && codepoint < 0x7F) {
+    return 1;
+  }
   if (codepoint < 0x20 || codepoint == 0x7F || (codepoint >= 0x80 && codepoint < 0xA0)) {
     return -1;
   }
