@@ -130,7 +130,14 @@ play_roll() {
   while ((SECONDS < deadline)); do
     line=$(row 22)
     case $line in
-      "Roll the bonus die" | "Roll the turnover die") send_keys Enter ;;
+      "Roll the bonus die" | "Roll the turnover die")
+        # One Enter a prompt: the prompt stays on its row until the next one replaces it,
+        # and a second Enter would be read as an empty line by the next bet prompt.
+        send_keys Enter
+        while [[ $(row 22) == "$line" ]] && ((SECONDS < deadline)); do
+          sleep 0.1
+        done
+        ;;
       "Enter a number from 2 to 12 to bet on, 13 for odd, 14 for even") break ;;
     esac
     [[ -f $status_file ]] && fail "the game ended during a roll"
