@@ -8,6 +8,11 @@ add_test(NAME tumblebet_imports_only_system_dlls
          COMMAND ${PROJECT_SOURCE_DIR}/scripts/windows/check-imports.sh ${CMAKE_OBJDUMP}
                  $<TARGET_FILE:tumblebet>)
 
+# Its version resource and manifest, with the project's one version.
+add_test(NAME tumblebet_resources_carry_the_version
+         COMMAND ${PROJECT_SOURCE_DIR}/scripts/windows/check-resources.sh ${CMAKE_RC_COMPILER}
+                 $<TARGET_FILE:tumblebet> ${PROJECT_VERSION} ${PROJECT_SOURCE_DIR}/LICENSE)
+
 # Without a console the first key read fails for good: the run must end, not spin.
 add_test(NAME tumblebet_without_a_console_ends_cleanly
          COMMAND ${PROJECT_SOURCE_DIR}/scripts/windows/no-console-test.sh

@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
-# Plays a short run of the Windows build under wine in a private tmux pane of 80x25 and
-# checks the screen at every step:
+# Plays a short run of the Windows build under wine in a private tmux pane of 100x30, larger
+# than the game, and checks the screen at every step:
 #   smoke-test.sh <build folder with tumblebet.exe> <wine folder>
-# The title's texts at their positions, the instructions pager, the name, a target, two
-# rolls, a quit with 999, the closing summary, Escape, and exit status 0. Every wait has a
-# timeout; at the end, failed or not, the pane and every wine process are gone.
+# The title's texts at their positions, the instructions pager, a name with accents typed
+# with a correction, a target, two rolls, a quit with 999, the closing summary, Escape, and
+# exit status 0. The game runs under the console witness of the Windows tests, which then
+# shows the console as the player gets it back: its own screen buffer with the text from
+# before the game, and the input mode as it was. Every wait has a timeout; at the end, failed
+# or not, the pane and every wine process are gone.
 #
 # Not checked, because wine's console differs from Windows there: function keys, a lone
 # Escape in the middle of play, Ctrl+C as the key 3, and how long the cues play.
@@ -13,50 +16,21 @@ here=$(cd "$(dirname "$0")" && pwd)
 build=$(cd "$1" && pwd)
 # shellcheck source-path=SCRIPTDIR source=wine-env.sh
 source "$here/wine-env.sh" "$2"
+# shellcheck source-path=SCRIPTDIR source=wine-console.sh
+source "$here/wine-console.sh"
 
-# A private tmux server, its socket in a short path of its own (sockets have a length limit).
-socket_dir=$(mktemp -d "${TMPDIR:-/tmp}/tumblebet-smoke.XXXXXX")
-socket=$socket_dir/tmux
+pane=smoke
 status_file=$tumblebet_wine_dir/smoke-status
-stderr_log=$tumblebet_wine_logs/smoke-stderr.log
-wait_seconds=${TUMBLEBET_SMOKE_WAIT:-30}
-rm -f "$status_file" "$stderr_log"
-
-tmux_() { tmux -S "$socket" -f /dev/null "$@"; }
+report=$tumblebet_wine_dir/smoke-console
+pane_log=$tumblebet_wine_logs/smoke-stderr.log
+rm -f "$status_file" "$report" "$pane_log"
 
 finish() {
-  tmux_ kill-server 2>/dev/null || true
-  rm -rf "$socket_dir"
+  pane_close
   wineserver -k 2>/dev/null || true
   timeout 30 wineserver -w 2>/dev/null || true
 }
 trap finish EXIT
-
-fail() {
-  echo "smoke test: $*" >&2
-  echo "--- screen" >&2
-  tmux_ capture-pane -p -t smoke 2>/dev/null | cat -n >&2 || true
-  if [[ -s $stderr_log ]]; then
-    echo "--- wine's standard error (last lines)" >&2
-    tail -n 20 "$stderr_log" >&2
-  fi
-  exit 1
-}
-
-# Row r of the pane (1-based), trailing blanks removed.
-row() { tmux_ capture-pane -p -t smoke | sed -n "${1}p" | sed 's/ *$//'; }
-
-# Waits until the text starts at column c of row r: wait_at <column> <row> <text>.
-wait_at() {
-  local column=$1 row_number=$2 text=$3 line deadline=$((SECONDS + wait_seconds))
-  while ((SECONDS < deadline)); do
-    line=$(row "$row_number")
-    [[ ${line:column-1:${#text}} == "$text" ]] && return 0
-    [[ -f $status_file ]] && fail "the game ended while waiting for \"$text\" at $column,$row_number"
-    sleep 0.1
-  done
-  fail "no \"$text\" at column $column, row $row_number within $wait_seconds s"
-}
 
 # Checks that row r holds exactly the text (after its trailing blanks): expect_row r text.
 expect_row() {
@@ -80,12 +54,10 @@ expect_text_from() {
     fail "row $2 reads \"$line\", expected text from column $1"
 }
 
-send_keys() { tmux_ send-keys -t smoke "$@"; }
-send_line() { tmux_ send-keys -t smoke -l "$1" && tmux_ send-keys -t smoke Enter; }
-
 echo "smoke test: starting tumblebet.exe under wine"
-tmux_ new-session -d -s smoke -x 80 -y 25 \
-  "cd '$build' && wine tumblebet.exe 2>>'$stderr_log'; echo \$? >'$status_file'; sleep 600"
+tmux_ new-session -d -s smoke -x 100 -y 30 \
+  "cd '$build' && wine tumblebet_windows_console_witness.exe '$report' tumblebet.exe \
+   2>>'$pane_log'; echo \$? >'$status_file'; sleep 600"
 
 echo "smoke test: title screen"
 wait_at 1 22 "Do you want instructions?  Y or N"
@@ -111,12 +83,13 @@ expect_row 9 "$(printf '%33s' '')Tumblebet"
 expect_row 1 ""
 
 echo "smoke test: name and target"
-send_line "Ada Lovelace"
+send_keys -l "Zoë Ångströmn"
+send_keys BSpace Enter
 wait_at 1 22 "Enter the number of points required to win from 1000 to 5000:"
-expect_row 21 "Time to roll Ada Lovelace, we each begin with 500 points"
+expect_row 21 "Time to roll Zoë Ångström, we each begin with 500 points"
 send_line "2500"
 wait_at 1 22 "Enter a number from 2 to 12 to bet on, 13 for odd, 14 for even"
-expect_row 21 "Okay Ada Lovelace, your turn for three rolls, you have 500 points"
+expect_row 21 "Okay Zoë Ångström, your turn for three rolls, you have 500 points"
 
 # One roll: a bet on even or odd, a stake of 10, a key for a bonus or turnover die should
 # one come, then the next bet prompt. The dice are the game's own, so only the form of the
@@ -157,18 +130,22 @@ echo "smoke test: quit and closing summary"
 send_line "999"
 wait_at 1 22 "Press escape to exit"
 expect_row 12 "We played 0 games"
-expect_row 13 "It is a push  Ada Lovelace, we both won  0"
-expect_row 21 "Tumblebet Ada Lovelace"
+expect_row 13 "It is a push  Zoë Ångström, we both won  0"
+expect_row 21 "Tumblebet Zoë Ångström"
 
 echo "smoke test: Escape"
 # Wine's console drops an Escape that arrives alone and reads two in one go as Alt+Escape,
 # which the key read gives as 27.
 send_keys -l $'\e\e'
+wait_for_end 0
+echo "smoke test: the console given back"
+check_given_back "$report" "Press escape to exit"
+# Wine paints the console's own buffer again; it holds only what was written through the
+# console, so the witness's line stands for the shell's text.
 deadline=$((SECONDS + wait_seconds))
-while [[ ! -f $status_file ]] && ((SECONDS < deadline)); do
+until [[ $(row 1) == "The witness's own line, before the program" ]]; do
+  ((SECONDS < deadline)) || fail "the console's own buffer is not painted again after the run"
   sleep 0.1
 done
-[[ -f $status_file ]] || fail "the game did not end within $wait_seconds s of Escape"
-status=$(<"$status_file")
-[[ $status == 0 ]] || fail "the game ended with status $status"
+[[ $(row 22) == "" ]] || fail "the game's last prompt is still on the screen after the run"
 echo "smoke test: passed"

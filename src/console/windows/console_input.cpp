@@ -1,5 +1,5 @@
-// The Windows console's input side: single keys through the C run time's console key read,
-// lines from standard input with the console in its line mode.
+// The Windows console's input side: the input mode held for the run, single keys through the
+// C run time's console key read, and lines typed into the console or read from a file or pipe.
 #define WIN32_LEAN_AND_MEAN
 #define NOMINMAX
 #include <windows.h>
@@ -7,6 +7,7 @@
 #include <conio.h>
 
 #include <iostream>
+#include <iterator>
 #include <optional>
 #include <string>
 
@@ -17,12 +18,21 @@
 
 namespace {
 
-// The key read opens the console's input itself, not standard input, so this asks the
-// same: is there a console to read keys from at all?
+constexpr wchar_t kConsoleEndOfInput = L'\x1A';  // Ctrl+Z
+
+HANDLE gConsoleInput = INVALID_HANDLE_VALUE;
+DWORD gSavedInputMode = 0;
+bool gInputModeTaken = false;
+
+// The console's own input, whatever standard input is: the key read uses it in any case.
+HANDLE OpenConsoleInput() {
+  return CreateFileW(L"CONIN$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                     nullptr, OPEN_EXISTING, 0, nullptr);
+}
+
+// Is there a console to read keys from at all?
 bool ConsoleInputOpen() {
-  HANDLE input =
-      CreateFileW(L"CONIN$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                  nullptr, OPEN_EXISTING, 0, nullptr);
+  HANDLE input = OpenConsoleInput();
   if (input == INVALID_HANDLE_VALUE) {
     return false;
   }
@@ -32,7 +42,62 @@ bool ConsoleInputOpen() {
   return open;
 }
 
+// One line typed into the console, without its line end; nothing at the end of input. It is
+// read as UTF-16, so every character arrives whatever the console's code page: a read
+// through the C run time gets a NUL for each non-ASCII character under UTF-8 (65001).
+std::optional<std::wstring> ReadTypedLine(HANDLE input) {
+  std::wstring typed;
+  wchar_t chunk[512];
+  while (typed.empty() || typed.back() != L'\n') {
+    DWORD count = 0;
+    SetLastError(ERROR_SUCCESS);
+    const bool read =
+        ReadConsoleW(input, chunk, static_cast<DWORD>(std::size(chunk)), &count, nullptr) != 0;
+    if (count == 0 && GetLastError() == ERROR_OPERATION_ABORTED) {
+      // Ctrl+C or Ctrl+Break cut the read short, and their handling is ending the run: wait
+      // in a fresh read instead of taking it for the end of input.
+      continue;
+    }
+    if (!read || count == 0) {
+      return std::nullopt;
+    }
+    typed.append(chunk, count);
+  }
+  typed.pop_back();
+  if (!typed.empty() && typed.back() == L'\r') {
+    typed.pop_back();
+  }
+  // Ctrl+Z is the console's end of input when it opens a line, as for the C run time; later
+  // in a line it ends the line's text.
+  const std::size_t end = typed.find(kConsoleEndOfInput);
+  if (end == 0) {
+    return std::nullopt;
+  }
+  return typed.substr(0, end);
+}
+
 }  // namespace
+
+void TakeOverInput() {
+  gConsoleInput = OpenConsoleInput();
+  DWORD mode = 0;
+  if (gConsoleInput == INVALID_HANDLE_VALUE || !GetConsoleMode(gConsoleInput, &mode)) {
+    return;
+  }
+  gSavedInputMode = mode;
+  // QuickEdit lets a click in the window start a selection, which holds the game at its next
+  // write until a key ends it, and that key is lost. ENABLE_EXTENDED_FLAGS makes the console
+  // take the QuickEdit bit from this call.
+  const DWORD runMode = (mode | ENABLE_EXTENDED_FLAGS) & ~DWORD{ENABLE_QUICK_EDIT_MODE};
+  gInputModeTaken = SetConsoleMode(gConsoleInput, runMode) != 0;
+}
+
+// With ENABLE_EXTENDED_FLAGS, so that QuickEdit comes back as it was too.
+void RestoreInput() {
+  if (gInputModeTaken) {
+    SetConsoleMode(gConsoleInput, gSavedInputMode | ENABLE_EXTENDED_FLAGS);
+  }
+}
 
 // _getch reads the console without echo, with line input and break handling off for the
 // read, so Ctrl+C arrives as 3; keys without a character come as a prefix and a code.
@@ -46,38 +111,33 @@ int ReadKey() {
   return *code;
 }
 
-// The console echoes and edits the line itself; the screen copy is told what it echoed.
-// Read from a file or pipe, the line is shown as if typed. The end of input ends the run.
+// Typed into the console, the console echoes and edits the line itself in its line mode, and
+// the screen copy is told what it echoed. Read from a file or pipe, the line is shown as if
+// typed. The end of input ends the run.
 std::string ReadLine() {
   HANDLE input = GetStdHandle(STD_INPUT_HANDLE);
-  DWORD savedMode = 0;
-  const bool fromConsole = GetConsoleMode(input, &savedMode) != 0;
-  if (fromConsole) {
-    SetConsoleMode(input,
-                   savedMode | ENABLE_LINE_INPUT | ENABLE_ECHO_INPUT | ENABLE_PROCESSED_INPUT);
+  DWORD mode = 0;
+  if (GetConsoleMode(input, &mode)) {
+    SetConsoleMode(input, mode | ENABLE_LINE_INPUT | ENABLE_ECHO_INPUT | ENABLE_PROCESSED_INPUT);
     LetConsoleWrap(true);
+    const std::optional<std::wstring> typed = ReadTypedLine(input);
+    SetConsoleMode(input, mode);
+    LetConsoleWrap(false);
+    if (!typed) {
+      EndProgram();
+    }
+    const std::string line = Utf8FromWide(*typed);
+    NoteEchoedText(line);
+    NoteEchoedText("\n");
+    return line;
   }
   std::string line;
-  const bool gotLine = static_cast<bool>(std::getline(std::cin, line));
-  if (fromConsole) {
-    SetConsoleMode(input, savedMode);
-    LetConsoleWrap(false);
-  }
-  if (!gotLine) {
+  if (!std::getline(std::cin, line)) {
     EndProgram();
   }
   if (!line.empty() && line.back() == '\r') {
     line.pop_back();
   }
-  if (!fromConsole) {
-    std::cout << line << '\n';
-    return line;
-  }
-  const unsigned codePage = GetConsoleCP();
-  if (codePage != CP_UTF8) {
-    line = Utf8FromWide(WideFromCodePage(line, codePage));
-  }
-  NoteEchoedText(line);
-  NoteEchoedText("\n");
+  std::cout << line << '\n';
   return line;
 }

@@ -1,5 +1,9 @@
-// The Windows console's output side: std::cout's stream buffer, cursor placement, clearing,
-// and the console settings taken over for the run and put back at its end.
+// The Windows console's output side: the game's own screen buffer, std::cout's stream buffer,
+// cursor placement and clearing.
+//
+// The game gets a screen buffer of its own, 80x25 where the host allows it, active for the
+// run: the player's own buffer, scrollback and all, is left as it was and comes back at the
+// end, as a terminal's alternate screen does.
 //
 // The game's text goes through the shared screen copy, which wraps eagerly at column 80 and
 // writes every wrap out as an explicit CR LF. The console's own wrapping at the end of a row
@@ -8,7 +12,7 @@
 #define NOMINMAX
 #include <windows.h>
 
-#include <cstdlib>
+#include <algorithm>
 #include <iostream>
 #include <string>
 
@@ -23,9 +27,10 @@ namespace {
 ScreenModel gScreen;
 Utf8Decoder gDecoder;
 
-HANDLE gOutput = INVALID_HANDLE_VALUE;
+HANDLE gOutput = INVALID_HANDLE_VALUE;  // where the game writes: its own buffer or standard output
 bool gOutputIsConsole = false;
-DWORD gSavedOutputMode = 0;
+DWORD gSavedOutputMode = 0;                     // gOutput's mode when the run took it
+HANDLE gOriginalBuffer = INVALID_HANDLE_VALUE;  // the player's buffer, while the game has its own
 WORD gSavedAttributes = FOREGROUND_RED | FOREGROUND_GREEN | FOREGROUND_BLUE;
 std::streambuf* gSavedCoutBuffer = nullptr;
 
@@ -68,75 +73,68 @@ class ConsoleBuffer : public PieceBuffer {
   }
 };
 
-// Ctrl+C outside a key read, closing the window, logging off: the settings go back first,
-// then the default handling ends the process as it always does.
-BOOL WINAPI RestoreBeforeTheEnd(DWORD) {
-  RestoreConsole();
-  return FALSE;
-}
-
-void CloseConsole() {
-  RestoreConsole();
-  if (gSavedCoutBuffer != nullptr) {
-    std::cout.rdbuf(gSavedCoutBuffer);
-    gSavedCoutBuffer = nullptr;
-  }
-}
-
 }  // namespace
 
-void LetConsoleWrap(bool wrap) {
-  if (!gOutputIsConsole) {
+namespace {
+
+// 80x25 where the host allows it (a classic console does; a pseudo-console sized by its
+// terminal may not). The window must lie inside the buffer at every step, so it shrinks
+// before the buffer does and grows after.
+void FitToTheGame(HANDLE buffer) {
+  CONSOLE_SCREEN_BUFFER_INFO info;
+  if (!GetConsoleScreenBufferInfo(buffer, &info)) {
     return;
   }
-  DWORD mode = gSavedOutputMode | ENABLE_PROCESSED_OUTPUT;
-  mode = wrap ? (mode | ENABLE_WRAP_AT_EOL_OUTPUT) : (mode & ~DWORD{ENABLE_WRAP_AT_EOL_OUTPUT});
-  SetConsoleMode(gOutput, mode);
+  const SHORT width = static_cast<SHORT>(info.srWindow.Right - info.srWindow.Left + 1);
+  const SHORT height = static_cast<SHORT>(info.srWindow.Bottom - info.srWindow.Top + 1);
+  const SMALL_RECT inside{0, 0, static_cast<SHORT>(std::min<int>(width, kLineWidth) - 1),
+                          static_cast<SHORT>(std::min<int>(height, kScreenRows) - 1)};
+  SetConsoleWindowInfo(buffer, TRUE, &inside);
+  SetConsoleScreenBufferSize(buffer, COORD{kLineWidth, kScreenRows});
+  const SMALL_RECT whole{0, 0, kLineWidth - 1, kScreenRows - 1};
+  SetConsoleWindowInfo(buffer, TRUE, &whole);
 }
 
-void RestoreConsole() {
-  if (gOutputIsConsole) {
-    SetConsoleMode(gOutput, gSavedOutputMode);
+// A screen buffer of the game's own, made active; nothing when the console cannot give one.
+HANDLE OpenGameBuffer() {
+  HANDLE buffer =
+      CreateConsoleScreenBuffer(GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                nullptr, CONSOLE_TEXTMODE_BUFFER, nullptr);
+  if (buffer == INVALID_HANDLE_VALUE) {
+    return INVALID_HANDLE_VALUE;
   }
-}
-
-void NoteEchoedText(std::string_view text) {
-  std::string ignored;
-  WriteText(gScreen, gDecoder, text, ignored);
-}
-
-void OpenConsole() {
-  static ConsoleBuffer buffer;
-  gOutput = GetStdHandle(STD_OUTPUT_HANDLE);
-  DWORD mode = 0;
-  gOutputIsConsole =
-      gOutput != INVALID_HANDLE_VALUE && gOutput != nullptr && GetConsoleMode(gOutput, &mode);
-  if (gOutputIsConsole) {
-    gSavedOutputMode = mode;
-    CONSOLE_SCREEN_BUFFER_INFO info;
-    if (GetConsoleScreenBufferInfo(gOutput, &info)) {
-      gSavedAttributes = info.wAttributes;
-    }
-    SetConsoleCtrlHandler(RestoreBeforeTheEnd, TRUE);
-    LetConsoleWrap(false);
+  if (!SetConsoleActiveScreenBuffer(buffer)) {
+    CloseHandle(buffer);
+    return INVALID_HANDLE_VALUE;
   }
-  gSavedCoutBuffer = std::cout.rdbuf(&buffer);
-  // Registered after the buffer exists, so it runs before the buffer goes away.
-  std::atexit(CloseConsole);
-  ClearModel(gScreen);
+  FitToTheGame(buffer);
+  return buffer;
 }
 
-void MoveCursor(int column, int row) {
-  if (PlaceCursor(gScreen, column, row) && gOutputIsConsole) {
-    SetConsoleCursorPosition(gOutput,
-                             COORD{static_cast<SHORT>(column - 1), static_cast<SHORT>(row - 1)});
+// Makes the game write to a buffer of its own, and keeps a handle of the player's buffer to
+// make it active again; false, and nothing changed, when the console cannot give one. The
+// handle is the player's buffer itself, opened while that is active: under wine, standard
+// output follows whichever buffer is active.
+bool TakeGameBuffer() {
+  HANDLE original =
+      CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                  nullptr, OPEN_EXISTING, 0, nullptr);
+  if (original == INVALID_HANDLE_VALUE) {
+    return false;
   }
+  HANDLE game = OpenGameBuffer();
+  if (game == INVALID_HANDLE_VALUE) {
+    CloseHandle(original);
+    return false;
+  }
+  gOriginalBuffer = original;
+  gOutput = game;
+  return true;
 }
 
 // The whole buffer blank in the colours the run started with, the window at its top and the
-// cursor at its first cell: what the command interpreter's "cls" does, without a process.
-void ClearScreen() {
-  ClearModel(gScreen);
+// cursor at its first cell.
+void ClearConsoleBuffer() {
   CONSOLE_SCREEN_BUFFER_INFO info;
   if (!gOutputIsConsole || !GetConsoleScreenBufferInfo(gOutput, &info)) {
     return;
@@ -154,7 +152,71 @@ void ClearScreen() {
   SetConsoleCursorPosition(gOutput, origin);
 }
 
-void EndProgram() {
-  CloseConsole();
-  std::exit(0);
+}  // namespace
+
+void TakeOverOutput() {
+  static ConsoleBuffer buffer;
+  gOutput = GetStdHandle(STD_OUTPUT_HANDLE);
+  DWORD mode = 0;
+  gOutputIsConsole =
+      gOutput != INVALID_HANDLE_VALUE && gOutput != nullptr && GetConsoleMode(gOutput, &mode);
+  if (gOutputIsConsole) {
+    CONSOLE_SCREEN_BUFFER_INFO info;
+    if (GetConsoleScreenBufferInfo(gOutput, &info)) {
+      gSavedAttributes = info.wAttributes;
+    }
+    if (TakeGameBuffer()) {
+      GetConsoleMode(gOutput, &mode);
+    }
+    gSavedOutputMode = mode;
+    LetConsoleWrap(false);
+    ClearConsoleBuffer();
+  }
+  gSavedCoutBuffer = std::cout.rdbuf(&buffer);
+  ClearModel(gScreen);
+}
+
+// The player's buffer comes back as it was; only when the game had none of its own was
+// anything changed there.
+void RestoreOutput() {
+  if (gOriginalBuffer != INVALID_HANDLE_VALUE) {
+    SetConsoleActiveScreenBuffer(gOriginalBuffer);
+  } else if (gOutputIsConsole) {
+    SetConsoleMode(gOutput, gSavedOutputMode);
+  }
+}
+
+void ReleaseOutput() {
+  RestoreOutput();
+  if (gSavedCoutBuffer != nullptr) {
+    std::cout.rdbuf(gSavedCoutBuffer);
+    gSavedCoutBuffer = nullptr;
+  }
+}
+
+void LetConsoleWrap(bool wrap) {
+  if (!gOutputIsConsole) {
+    return;
+  }
+  DWORD mode = gSavedOutputMode | ENABLE_PROCESSED_OUTPUT;
+  mode = wrap ? (mode | ENABLE_WRAP_AT_EOL_OUTPUT) : (mode & ~DWORD{ENABLE_WRAP_AT_EOL_OUTPUT});
+  SetConsoleMode(gOutput, mode);
+}
+
+void NoteEchoedText(std::string_view text) {
+  std::string ignored;
+  WriteText(gScreen, gDecoder, text, ignored);
+}
+
+void MoveCursor(int column, int row) {
+  if (PlaceCursor(gScreen, column, row) && gOutputIsConsole) {
+    SetConsoleCursorPosition(gOutput,
+                             COORD{static_cast<SHORT>(column - 1), static_cast<SHORT>(row - 1)});
+  }
+}
+
+// What the command interpreter's "cls" does, without starting a process.
+void ClearScreen() {
+  ClearModel(gScreen);
+  ClearConsoleBuffer();
 }

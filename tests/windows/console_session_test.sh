@@ -1,0 +1,75 @@
+#!/usr/bin/env bash
+# The Windows console as a player meets it, under wine in a tmux pane of 100x30, larger than
+# the game's screen: each case runs the console probe under the console witness, types into
+# it through tmux, and checks the screen and what the witness saw happen to the console.
+#   console_session_test.sh <wine folder> <folder of the test programs>
+# Wine raises Ctrl+C even during a key read, where Windows gives it as the key 3 and raises
+# only Ctrl+Break: so the key read's case stands for Ctrl+Break there.
+set -uo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+scripts=$here/../../scripts/windows
+# shellcheck source-path=SCRIPTDIR source=../../scripts/windows/wine-env.sh
+source "$scripts/wine-env.sh" "$1"
+# shellcheck source-path=SCRIPTDIR source=../../scripts/windows/wine-console.sh
+source "$scripts/wine-console.sh"
+build=$(cd "$2" && pwd)
+scratch=$(mktemp -d "$tumblebet_wine_dir/typed.XXXXXX")
+trap 'pane_close; rm -rf "$scratch"' EXIT
+tumblebet_wine_prefix 300 || fail "could not create the wine prefix"
+
+# start <case> <probe steps...>: the probe under the witness in a pane of its own; keys in
+# `type_ahead` (the witness's form) are typed into the console before the probe starts.
+start() {
+  pane=$1
+  shift
+  report=$scratch/$pane.report
+  status_file=$scratch/$pane.status
+  pane_log=$scratch/$pane.log
+  echo "case $pane"
+  local steps
+  steps=$(printf '%q ' ${type_ahead:+--type-ahead "$type_ahead"} tumblebet_windows_console_probe.exe "$@")
+  tmux_ new-session -d -s "$pane" -x 100 -y 30 \
+    "cd '$build' && wine tumblebet_windows_console_witness.exe '$report' \
+     $steps 2>>'$pane_log'; echo \$? >'$status_file'; sleep 600"
+  wait_for_report "$report" '^before '
+}
+
+# The console echoes the line and Backspace takes back a character; the accents and the euro
+# sign, outside the console's code page, are kept.
+start LineWithAccentsIsKept line 'text=|' key
+wait_for_report "$report" '^during .* size 80x25'
+send_keys -l 'Zoëq'
+send_keys BSpace
+send_line ' Ñandú€'
+wait_at 1 2 '<Zoë Ñandú€>|'
+[[ $(row 1) == 'Zoë Ñandú€' ]] || fail "the typed line shows as \"$(row 1)\""
+send_keys x
+wait_for_end 0
+check_given_back "$report" '<Zoë'
+
+# Ctrl+Z opening a line is the console's end of input: the run ends at once, with status 0.
+# Later in a line it ends the line's text. A terminal under wine stops wine on Ctrl+Z, so the
+# witness types these keys.
+type_ahead='ab^Zcd^M' start CtrlZInALineEndsItsText line key
+wait_at 1 2 '<ab>'
+send_keys x
+wait_for_end 0
+# The pause lets the witness see the game's own buffer before the run ends.
+type_ahead='^Z^M' start CtrlZOpeningALineEndsTheRun pause=300 line key text=never
+wait_for_end 0
+check_given_back "$report" never
+
+# Ctrl+C during a key read, whose raw input mode must not outlive the run.
+start CtrlCDuringAKeyRead text=waiting key text=never
+wait_for_report "$report" '^during input 0 '
+send_keys C-c
+wait_for_end
+check_given_back "$report" waiting
+
+# Ctrl+C during a pause, with the console in the game's own input mode.
+start CtrlCDuringAPause text=pausing pause=60000 text=never
+wait_at 1 1 pausing
+send_keys C-c
+wait_for_end
+check_given_back "$report" pausing
+echo "all cases passed"
