@@ -3,8 +3,8 @@
 #include <iostream>
 #include <string>
 
-#include "console/cues.h"
 #include "cue_recipes.h"
+#include "sound/cues.h"
 #include "wav_writer.h"
 
 int main(int argc, char** argv) {

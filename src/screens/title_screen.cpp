@@ -4,10 +4,11 @@
 #include <iostream>
 
 #include "console/console.h"
-#include "console/cues.h"
 #include "screens/instructions.h"
 #include "screens/player_name.h"
 #include "screens/screen_steps.h"
+#include "sound/cues.h"
+#include "sound/sound.h"
 
 namespace {
 

@@ -27,8 +27,8 @@ inline constexpr char kPlayerLosesCue[] = "pllo.wav";   // a game ends with the 
 
 // Every cue file, for the tools that make and check them.
 inline constexpr const char* kAllCues[] = {
-    kIntroCue,    kExitCue,        kQuitCue,      kShakeDiceCue, kRollDiceCue,
-    kHotCallCue,  kHotRollCue,     kThunderCue,   kThunderRollCue, kHarpCue,
-    kBonusRollCue, kGaspCue,       kTurnoverRollCue, kWonBetCue, kLostBetCue,
-    kBoxcarsCue,  kSnakeEyesCue,   kRepeatCue,    kPlayerWinsCue, kPlayerLosesCue,
+    kIntroCue,     kExitCue,      kQuitCue,         kShakeDiceCue,   kRollDiceCue,
+    kHotCallCue,   kHotRollCue,   kThunderCue,      kThunderRollCue, kHarpCue,
+    kBonusRollCue, kGaspCue,      kTurnoverRollCue, kWonBetCue,      kLostBetCue,
+    kBoxcarsCue,   kSnakeEyesCue, kRepeatCue,       kPlayerWinsCue,  kPlayerLosesCue,
 };
