@@ -48,15 +48,16 @@ void AskAboutInstructions() {
 
 }  // namespace
 
-void ShowTitleScreen(MatchState& match) {
+std::string ShowTitleScreen() {
   ClearScreen();
   WriteTitle();
   AskAboutInstructions();
   PrepareRow(22);
   std::cout << "What is your first name?  ";
   // The whole line is read, so what follows the kept characters never reaches a later prompt.
-  match.playerName = PlayerNameFrom(ReadLine());
+  std::string name = PlayerNameFrom(ReadLine());
   PlayCue(kIntroCue);
+  return name;
 }
 
 void ShowFarewell() {
