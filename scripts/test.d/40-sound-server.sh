@@ -82,6 +82,7 @@ recording() { [[ -n $(pactl list short source-outputs) ]]; }
 # start_server <recording>: the server, and a low-latency recorder on the sink's monitor
 # writing to <recording> (without one the null sink holds streams back).
 start_server() {
+  recording_file=$1
   pulseaudio -n --daemonize=no --exit-idle-time=-1 --use-pid-file=no \
     -L module-native-protocol-unix \
     -L "module-null-sink sink_name=cue format=s16le rate=22050 channels=1" \
@@ -160,10 +161,22 @@ echo "the sound server received every cue whole"
 "$probe" fixture "$work/data/long.wav" 3
 allowance_ms=4000 # the stall allowance, and a second for a loaded machine
 
-# fail_mid_cue <signal>: a second into the next cue's stream, sends the server <signal>.
+# sound_recorded <offset> <samples>: whether the recording holds at least <samples> samples of
+# sound (samples that are not 0) past byte <offset>.
+sound_recorded() {
+  local heard
+  heard=$(tail -c +$(($1 + 1)) "$recording_file" | od -An -v -td2 -w2 |
+    awk '$1 != 0 { n++ } END { print n + 0 }')
+  ((heard >= $2))
+}
+
+# fail_mid_cue <signal>: once a second of the next cue's sound has been recorded, sends the
+# server <signal>.
 fail_mid_cue() {
+  local start
   wait_for 20 "a cue's stream on the server" eval '[[ -n $(pactl list short sink-inputs) ]]'
-  sleep 1
+  start=$(($(stat -c %s "$recording_file") / 2 * 2))
+  wait_for 20 "second of the cue's sound recorded" sound_recorded "$start" 22050
   kill "-$1" "$server_pid"
   if [[ $1 == KILL ]]; then
     wait "$server_pid" 2>/dev/null || true
@@ -210,7 +223,11 @@ fail_mid_cue KILL
 stop "$recorder_pid"
 start_server "$work/after.raw"
 wait "$player" || fail "the probe did not end after the server was started afresh"
-sleep 1 # the recorder writes a little behind
+# The recorder writes a little behind.
+heard_on_new_server() {
+  [[ $("$probe" find "$work/after.raw" "$work/data/long.wav") =~ ^whole\ [1-9] ]]
+}
+wait_for 10 "later cue heard whole on the new server" heard_on_new_server
 found=$("$probe" find "$work/after.raw" "$work/data/long.wav")
 [[ $found =~ ^whole\ ([1-9]) ]] || fail "no cue reached the new server: $found"
 echo "the server started afresh: ${BASH_REMATCH[1]} of the later cues heard whole on it"

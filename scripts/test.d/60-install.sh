@@ -1,12 +1,17 @@
 #!/usr/bin/env bash
 # The installed game: `cmake --install` into a prefix (and that prefix moved elsewhere) and the
 # Debian package unpacked into a temporary root each give a game that starts from any folder
-# and plays its cues; the manual page renders without warnings.
+# and plays its cues; the manual page renders without warnings. Both come from a build of the
+# package preset, the one the Debian package is made from, configured and built here.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
-build=build/ci
+build=build/package
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
+
+echo "--- the package preset"
+cmake --preset package >/dev/null
+cmake --build --preset package
 
 echo "--- the manual page"
 warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l doc/tumblebet.6 2>&1 >/dev/null)

@@ -3,6 +3,10 @@
 
 #include "match/draws.h"
 
-void SeedDraws(unsigned seed) { std::srand(seed); }
+void SeedDraws(unsigned seed) {
+  std::srand(seed);
+}
 
-int Draw(int modulus) { return std::rand() % modulus; }
+int Draw(int modulus) {
+  return std::rand() % modulus;
+}

@@ -87,7 +87,9 @@ TEST_F(ScreenModelTest, WideCharacterEndingAtColumn80Wraps) {
 
 TEST_F(ScreenModelTest, OverwritingHalfAWideCharacterBlanksTheOtherHalf) {
   ASSERT_TRUE(PlaceCursor(screen_, 1, 1));
-  Write("\xE6\x97\xA5" "b");
+  Write(
+      "\xE6\x97\xA5"
+      "b");
   ASSERT_TRUE(PlaceCursor(screen_, 2, 1));
   Write("x");
   EXPECT_EQ(Row(1), " xb");
@@ -121,6 +123,9 @@ struct DroppedCase {
   std::string shown;
 };
 
+// One case a row: each byte sequence closes its literal before the "b", which would otherwise
+// read as one more hex digit of it.
+// clang-format off
 const DroppedCase kDroppedCases[] = {
     {"EscapeSequence", "a\x1b[2Jb", "a[2Jb"},
     {"CarriageReturnAndTab", "a\r\tb", "ab"},
@@ -132,6 +137,7 @@ const DroppedCase kDroppedCases[] = {
     {"Surrogate", "a\xED\xA0\x80" "b", "ab"},
     {"SequenceCutShort", "a\xE6\x97" "b", "ab"},
 };
+// clang-format on
 
 class DroppedBytesTest : public ScreenModelTest,
                          public ::testing::WithParamInterface<DroppedCase> {};

@@ -33,8 +33,8 @@ void ResetDraws() {
 
 void ExpectDraw(int modulus, int value) {
   if (value < 0 || value >= modulus) {
-    throw DrawError("an expected draw modulo " + std::to_string(modulus) +
-                    " cannot give " + std::to_string(value));
+    throw DrawError("an expected draw modulo " + std::to_string(modulus) + " cannot give " +
+                    std::to_string(value));
   }
   Source().queue.push_back(ExpectedDraw{modulus, value});
 }
@@ -45,17 +45,27 @@ void ExpectDraws(std::initializer_list<ExpectedDraw> draws) {
   }
 }
 
-void DrawRandomlyWhenEmpty(std::uint32_t seed) { Source().random.emplace(seed); }
+void DrawRandomlyWhenEmpty(std::uint32_t seed) {
+  Source().random.emplace(seed);
+}
 
-std::size_t DrawsLeft() { return Source().queue.size(); }
+std::size_t DrawsLeft() {
+  return Source().queue.size();
+}
 
-bool WasSeeded() { return Source().seed.has_value(); }
+bool WasSeeded() {
+  return Source().seed.has_value();
+}
 
-unsigned LastSeed() { return Source().seed.value_or(0); }
+unsigned LastSeed() {
+  return Source().seed.value_or(0);
+}
 
 }  // namespace scripted
 
-void SeedDraws(unsigned seed) { scripted::Source().seed = seed; }
+void SeedDraws(unsigned seed) {
+  scripted::Source().seed = seed;
+}
 
 int Draw(int modulus) {
   scripted::DrawSource& source = scripted::Source();
