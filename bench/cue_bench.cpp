@@ -14,10 +14,10 @@
 #include <ctime>
 #include <vector>
 
-#include "console/console.h"
-#include "console/cues.h"
-#include "console/sound_file.h"
-#include "console/wav_file.h"
+#include "sound/cues.h"
+#include "sound/sdl/cue_file.h"
+#include "sound/sound.h"
+#include "sound/wav_file.h"
 
 namespace {
 

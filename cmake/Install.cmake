@@ -2,7 +2,8 @@
 # files in share/tumblebet/data/, the manual page in share/man/man6/, README and LICENSE in
 # share/doc/tumblebet/.
 # TUMBLEBET_INSTALL_DATADIR is set in the top CMakeLists.txt, before the game is built, since
-# the game finds its installed cues relative to its own folder.
+# the game finds its installed cues relative to its own folder (src/sound/cue_folder.cpp).
+# Only the game is installed: the rooms' libraries and the back ends are linked into it.
 
 install(TARGETS tumblebet RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(DIRECTORY ${PROJECT_BINARY_DIR}/data/ DESTINATION ${TUMBLEBET_INSTALL_DATADIR}

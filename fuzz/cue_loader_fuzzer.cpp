@@ -19,9 +19,9 @@
 #include <string_view>
 #include <vector>
 
-#include "console/sound_file.h"
-#include "console/wav_file.h"
 #include "fuzz_check.h"
+#include "sound/sdl/cue_file.h"
+#include "sound/wav_file.h"
 #include "sound/wav_fixtures.h"
 
 namespace {

@@ -12,6 +12,6 @@ int main() {
   // The low 32 bits of the calendar time in seconds.
   SeedDraws(static_cast<unsigned>(std::time(nullptr)));
   MatchState match;
-  ShowTitleScreen(match);
+  match.playerName = ShowTitleScreen();
   RunMatch(match);
 }

@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-#include "console/cues.h"
+#include "sound/cues.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "synth.h"
 
 struct CueRecipe {
-  const char* file;  // one of the cue file names of console/cues.h
+  const char* file;  // one of the cue file names of sound/cues.h
   synth::Wave (*make)();
   double peak;  // of full scale, after the final shaping
 };

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "console/cues.h"
 #include "cue_list.h"
 #include "cue_recipes.h"
+#include "sound/cues.h"
 #include "wav_writer.h"
 
 int main(int argc, char** argv) {

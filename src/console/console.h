@@ -1,6 +1,7 @@
 // The console services that every screen and turn uses: text at fixed positions, pauses,
-// key, line and number input, and the sound cues. Each platform defines them in its own
-// files and the build links exactly one; the game code never sees a platform header.
+// and key, line and number input. Each platform defines them in its own files and the build
+// links exactly one; the game code never sees a platform header. The sound cues are
+// sound/sound.h's.
 //
 // Text itself is written to std::cout in pieces. OpenConsole installs the console's own
 // stream buffer there, so every piece shows the moment it is written.
@@ -56,10 +57,6 @@ void PrepareRow(int row);
 // The key's code with A..Z turned into a..z; every other code as it came. Independent of
 // the locale, so a non-ASCII code is never mistaken for a letter.
 int FoldKey(int code);
-
-// Plays a cue file of the cue folder (see cues.h) and returns when it has finished.
-// A cue that cannot be played is ignored.
-void PlayCue(const char* file);
 
 // Ends the run with exit status 0, leaving the terminal as it was found.
 [[noreturn]] void EndProgram();

@@ -4,12 +4,13 @@
 #include <iostream>
 
 #include "console/console.h"
-#include "console/cues.h"
 #include "match/bet_rules.h"
 #include "match/remarks.h"
 #include "match/roll_steps.h"
 #include "match/special_events.h"
 #include "match/wager_choice.h"
+#include "sound/cues.h"
+#include "sound/sound.h"
 
 namespace {
 

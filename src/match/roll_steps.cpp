@@ -3,10 +3,11 @@
 #include <iostream>
 
 #include "console/console.h"
-#include "console/cues.h"
 #include "match/bet_rules.h"
 #include "match/roll_steps.h"
 #include "screens/end_screens.h"
+#include "sound/cues.h"
+#include "sound/sound.h"
 
 void QuitRun(const MatchState& match) {
   PlayCue(kQuitCue);

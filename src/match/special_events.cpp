@@ -2,8 +2,9 @@
 #include "match/special_events.h"
 
 #include "console/console.h"
-#include "console/cues.h"
 #include "match/draws.h"
+#include "sound/cues.h"
+#include "sound/sound.h"
 
 namespace {
 

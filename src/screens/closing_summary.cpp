@@ -2,9 +2,10 @@
 #include <iostream>
 
 #include "console/console.h"
-#include "console/cues.h"
 #include "screens/end_screens.h"
 #include "screens/screen_steps.h"
+#include "sound/cues.h"
+#include "sound/sound.h"
 
 namespace {
 

@@ -2,8 +2,9 @@
 #include <iostream>
 
 #include "console/console.h"
-#include "console/cues.h"
 #include "screens/end_screens.h"
+#include "sound/cues.h"
+#include "sound/sound.h"
 
 namespace {
 

@@ -4,10 +4,11 @@
 #include <iostream>
 
 #include "console/console.h"
-#include "console/cues.h"
 #include "screens/instructions.h"
 #include "screens/player_name.h"
 #include "screens/screen_steps.h"
+#include "sound/cues.h"
+#include "sound/sound.h"
 
 namespace {
 
@@ -47,15 +48,16 @@ void AskAboutInstructions() {
 
 }  // namespace
 
-void ShowTitleScreen(MatchState& match) {
+std::string ShowTitleScreen() {
   ClearScreen();
   WriteTitle();
   AskAboutInstructions();
   PrepareRow(22);
   std::cout << "What is your first name?  ";
   // The whole line is read, so what follows the kept characters never reaches a later prompt.
-  match.playerName = PlayerNameFrom(ReadLine());
+  std::string name = PlayerNameFrom(ReadLine());
   PlayCue(kIntroCue);
+  return name;
 }
 
 void ShowFarewell() {

@@ -16,8 +16,8 @@
 #include <string>
 #include <vector>
 
-#include "console/cues.h"
 #include "e2e/hostile_game.h"
+#include "sound/cues.h"
 #include "sound/wav_fixtures.h"
 
 namespace {

@@ -1,7 +1,9 @@
 // The title screen, the name entry and the farewell, against the scripted console.
 #include "screens/title_screen.h"
 
+#include <cstdint>
 #include <iostream>
+#include <string>
 
 #include "console/console.h"
 #include "screen_test_support.h"
@@ -29,12 +31,11 @@ const Strings kTitleScreen = ScreenWith({
 using TitleScreenTest = ScenarioTest;
 
 TEST_F(TitleScreenTest, ShowsTheTitleLinesOnAClearedScreenAndAsks) {
-  MatchState match;
   scripted::Key('n');
   scripted::Line("Ann");
-  Play([&] {
+  Play([] {
     FillScreen('#');
-    ShowTitleScreen(match);
+    ShowTitleScreen();
   });
   const auto screens = ScreensAtKeys();
   ASSERT_EQ(screens.size(), 1u);
@@ -45,11 +46,11 @@ TEST_F(TitleScreenTest, ShowsTheTitleLinesOnAClearedScreenAndAsks) {
 // N goes straight to the name prompt on row 22, with the title lines still on screen; the
 // name is echoed after the prompt and the intro cue plays once it is read.
 TEST_F(TitleScreenTest, NameEntryFollowsTheQuestion) {
-  MatchState match;
+  std::string name;
   scripted::Key('N');
   scripted::Line("Mary Ann");
-  Play([&] { ShowTitleScreen(match); });
-  EXPECT_EQ(match.playerName, "Mary Ann");
+  Play([&] { name = ShowTitleScreen(); });
+  EXPECT_EQ(name, "Mary Ann");
   EXPECT_EQ(Steps(), (Strings{"clear", "pause 1000", "key 78", "line Mary Ann", "cue intr.wav"}));
   const scripted::Event& read = scripted::Journal()[3];
   EXPECT_EQ(read.screen.rows.at(21), Padded(kNamePrompt));
@@ -63,12 +64,11 @@ TEST_F(TitleScreenTest, NameEntryFollowsTheQuestion) {
 // every pause before the question, the question while a key is awaited, the name prompt
 // while the line is typed, and the typed name while the intro cue plays.
 TEST_F(TitleScreenTest, ScreenDuringEachStep) {
-  MatchState match;
   scripted::Keys({'x', 'n'});
   scripted::Line("Ann");
-  Play([&] {
+  Play([] {
     FillScreen('#');
-    ShowTitleScreen(match);
+    ShowTitleScreen();
   });
   Strings waiting = kTitleScreen;
   waiting[21] = Padded("");
@@ -121,8 +121,8 @@ TEST_P(InstructionsQuestionTest, AsksUntilAnswered) {
     scripted::Key('r');
   }
   scripted::Line("Ann");
-  MatchState match;
-  Play([&] { ShowTitleScreen(match); });
+  std::string name;
+  Play([&] { name = ShowTitleScreen(); });
   Strings expected{"clear"};
   for (int key : question.keys) {
     expected.push_back("pause 1000");
@@ -137,7 +137,7 @@ TEST_P(InstructionsQuestionTest, AsksUntilAnswered) {
   for (std::size_t read = 0; read < question.keys.size(); ++read) {
     EXPECT_EQ(screens.at(read).at(21), Padded(kQuestion)) << "read " << read;
   }
-  EXPECT_EQ(match.playerName, "Ann");
+  EXPECT_EQ(name, "Ann");
   EXPECT_EQ(scripted::Row(22), kNamePrompt + "Ann");
   EXPECT_EQ(scripted::RawRow(7), question.instructions ? Padded("") : kTitleScreen[6]);
   EXPECT_EQ(scripted::RawRow(9),
@@ -149,10 +149,10 @@ INSTANTIATE_TEST_SUITE_P(Questions, InstructionsQuestionTest, ::testing::ValuesI
 
 // After the instructions only the game's name stands above the name prompt.
 TEST_F(TitleScreenTest, NamePromptAfterTheInstructionsStandsBelowTheGameName) {
-  MatchState match;
+  std::string name;
   scripted::Keys({'y', 'c', 'b', 'c', 'R'});
   scripted::Line("Ann");
-  Play([&] { ShowTitleScreen(match); });
+  Play([&] { name = ShowTitleScreen(); });
   const scripted::Event* read = nullptr;
   for (const scripted::Event& event : scripted::Journal()) {
     if (event.kind == scripted::Event::Kind::kLine) {
@@ -161,7 +161,7 @@ TEST_F(TitleScreenTest, NamePromptAfterTheInstructionsStandsBelowTheGameName) {
   }
   ASSERT_NE(read, nullptr);
   EXPECT_EQ(read->screen.rows, ScreenWith({{34, 9, "Tumblebet"}, {1, 22, kNamePrompt}}));
-  EXPECT_EQ(match.playerName, "Ann");
+  EXPECT_EQ(name, "Ann");
 }
 
 struct NameEntryCase {
@@ -184,16 +184,16 @@ class NameEntryTest : public ScenarioTest, public ::testing::WithParamInterface<
 // read after the title screen gets the next line typed.
 TEST_P(NameEntryTest, StoresTheNameAndLeavesNothingForLaterPrompts) {
   const NameEntryCase& entry = GetParam();
-  MatchState match;
-  std::int32_t target = kNotYetEntered;
+  std::string name;
+  std::int32_t target = 0;
   scripted::Key('n');
   scripted::Line(entry.line);
   scripted::Line("2500");
   Play([&] {
-    ShowTitleScreen(match);
+    name = ShowTitleScreen();
     ReadNumber(target);
   });
-  EXPECT_EQ(match.playerName, entry.name);
+  EXPECT_EQ(name, entry.name);
   EXPECT_EQ(target, 2500);
   EXPECT_EQ(scripted::Cues(), Strings{"intr.wav"});
 }
@@ -204,9 +204,8 @@ INSTANTIATE_TEST_SUITE_P(Names, NameEntryTest, ::testing::ValuesIn(kNameEntries)
 using FarewellTest = ScenarioTest;
 
 TEST_F(FarewellTest, EscapeAtTheQuestionLeavesThroughTheFarewell) {
-  MatchState match;
   scripted::Keys({kEscapeKey, kEscapeKey});
-  const int status = PlayToEnd([&] { ShowTitleScreen(match); });
+  const int status = PlayToEnd([] { ShowTitleScreen(); });
   EXPECT_EQ(status, 0);
   EXPECT_EQ(Steps(), (Strings{"clear", "pause 1000", "key 27", "clear", "pause 1000", "key 27",
                               "cue exit.wav", "end 0"}));

@@ -43,7 +43,7 @@ std::string JournalEnd() {
 std::string Play(RunObserver& observer) {
   try {
     MatchState match;
-    ShowTitleScreen(match);
+    match.playerName = ShowTitleScreen();
     RunMatch(match);
     return "the match returned";
   } catch (const scripted::ProgramEnded& ended) {

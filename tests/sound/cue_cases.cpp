@@ -3,7 +3,7 @@
 
 #include <sys/stat.h>
 
-#include "console/sound_file.h"
+#include "sound/sdl/cue_file.h"
 #include "sound/wav_fixtures.h"
 
 namespace {

@@ -7,9 +7,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "console/cues.h"
-#include "console/wav_file.h"
+#include "sound/cues.h"
 #include "sound/temp_cue_folder.h"
+#include "sound/wav_file.h"
 #include "sound/wav_fixtures.h"
 
 namespace {

@@ -22,10 +22,10 @@
 #include <cstring>
 #include <string>
 
-#include "console/console.h"
-#include "console/cues.h"
-#include "console/wav_file.h"
+#include "sound/cues.h"
 #include "sound/recording_search.h"
+#include "sound/sound.h"
+#include "sound/wav_file.h"
 #include "sound/wav_fixtures.h"
 
 namespace {

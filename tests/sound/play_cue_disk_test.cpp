@@ -10,8 +10,8 @@
 #include <cstring>
 #include <thread>
 
-#include "console/console.h"
 #include "sound/cue_cases.h"
+#include "sound/sound.h"
 #include "sound/wav_fixtures.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include <chrono>
 #include <cstdlib>
 
-#include "console/console.h"
 #include "sound/cue_cases.h"
+#include "sound/sound.h"
 
 namespace {
 

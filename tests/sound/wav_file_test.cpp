@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "console/wav_file.h"
+#include "sound/wav_file.h"
 #include "sound/wav_fixtures.h"
 
 namespace {

@@ -22,6 +22,7 @@
 
 #include "console/console.h"
 #include "console_probe_platform.h"
+#include "sound/sound.h"
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include "console/line_editor.h"
 #include "console/piece_buffer.h"
 #include "console/screen_model.h"
+#include "sound/sound.h"
 
 namespace scripted {
 namespace {

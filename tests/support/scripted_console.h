@@ -1,6 +1,7 @@
-// The scripted console: the console services of console.h over an in-memory 80x25 screen,
-// one ordered script of keys and lines, and a virtual clock. Scenario tests link it in
-// place of a platform's console, so they run the real game code without a terminal.
+// The scripted console: the console services of console.h and the cues of sound.h over an
+// in-memory 80x25 screen, one ordered script of keys and lines, and a virtual clock. Scenario
+// tests link it in place of a platform's console and sound, so they run the real game code
+// without a terminal.
 //
 // Every pause, cue, clearing, input read, draw and the end are written to a journal with
 // their virtual time and a copy of the screen as the event saw it, so a test can assert the

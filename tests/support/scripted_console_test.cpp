@@ -4,6 +4,7 @@
 
 #include "console/console.h"
 #include "match/draws.h"
+#include "sound/sound.h"
 #include "support/journal_views.h"
 #include "support/scenario.h"
 

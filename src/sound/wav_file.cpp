@@ -1,6 +1,6 @@
 // The WAV header reader: a walk over the RIFF chunks that checks every offset against the
 // real end of the bytes, so truncated files and lying sizes cannot lead it astray.
-#include "console/wav_file.h"
+#include "sound/wav_file.h"
 
 #include <cstring>
 

@@ -1,7 +1,7 @@
 // The installed cue folder, relative to the executable.
-#include "console/cue_folder.h"
+#include "sound/cue_folder.h"
 
-#include "console/cues.h"
+#include "sound/cues.h"
 
 #ifndef TUMBLEBET_DATA_FROM_BINDIR
 #define TUMBLEBET_DATA_FROM_BINDIR "../share/tumblebet/data"

@@ -5,37 +5,18 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#if defined(__APPLE__)
-#include <mach-o/dyld.h>
-#endif
-
 #include <cerrno>
-#include <climits>
 
-#include "console/cue_folder.h"
-#include "console/cues.h"
-#include "console/sound_file.h"
+#include "sound/cue_folder.h"
+#include "sound/cues.h"
+#include "sound/sdl/cue_file.h"
+#include "sound/sdl/executable_path.h"
 
 namespace {
 
 bool IsFolder(const std::string& path) {
   struct stat status {};
   return stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
-}
-
-// The path of the running executable, or empty where the system does not tell.
-std::string ExecutablePath() {
-#if defined(__APPLE__)
-  char path[PATH_MAX];
-  std::uint32_t size = sizeof(path);
-  return _NSGetExecutablePath(path, &size) == 0 ? std::string(path) : std::string();
-#else
-  char path[PATH_MAX];
-  const ssize_t length = readlink("/proc/self/exe", path, sizeof(path));
-  return length > 0 && static_cast<std::size_t>(length) < sizeof(path)
-             ? std::string(path, static_cast<std::size_t>(length))
-             : std::string();
-#endif
 }
 
 // Chosen once, at the first cue: the working directory does not change during a run.

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "console/cue_folder.h"
+#include "sound/cue_folder.h"
 
 namespace {
 

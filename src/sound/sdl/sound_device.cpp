@@ -18,8 +18,8 @@
 #include <mutex>
 #include <thread>
 
-#include "console/sound_device.h"
-#include "console/sound_thread_posix.h"
+#include "sound/sdl/sound_device.h"
+#include "sound/sdl/sound_thread.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 
 #include <string>
 
-#include "console/console.h"
-#include "console/cue_folder.h"
-#include "console/cues.h"
+#include "sound/cue_folder.h"
+#include "sound/cues.h"
+#include "sound/sound.h"
 
 namespace {
 

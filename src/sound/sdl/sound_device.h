@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "console/wav_file.h"
+#include "sound/wav_file.h"
 
 // Plays `samples` (the data of `sound`, in its own format) and returns once they have been
 // heard. False, at once or at the latest after the sound's length from `start`, when there is

@@ -1,13 +1,13 @@
 // PlayCue on POSIX systems: the cue file is read and checked here, then played through SDL2
-// (sound_device_sdl.cpp). A cue that cannot be read returns at once; one that can be read
+// (sound_device.cpp). A cue that cannot be read returns at once; one that can be read
 // but has no device to play on is waited out for its length, so the game keeps its pace.
 #include <chrono>
 #include <thread>
 
-#include "console/console.h"
-#include "console/sound_device.h"
-#include "console/sound_file.h"
-#include "console/wav_file.h"
+#include "sound/sdl/cue_file.h"
+#include "sound/sdl/sound_device.h"
+#include "sound/sound.h"
+#include "sound/wav_file.h"
 
 void PlayCue(const char* file) {
   const auto start = std::chrono::steady_clock::now();
