@@ -76,14 +76,7 @@ int ReadKey() {
   int code = -1;
   std::string bytes;
   while (code < 0) {
-    const DecodedKey key = NextKey(bytes);
-    if (key.kind == KeyKind::kExtended) {
-      code = key.prefix;
-      gQueue.secondCode = key.code;
-    } else if (key.kind == KeyKind::kCode) {
-      code = key.code;
-    }
-    // A non-ASCII character or bytes that make no key: go on waiting.
+    code = KeyCodeFor(NextKey(bytes), gQueue.secondCode);
   }
   SetBreakIsKey(false);
   return code;
