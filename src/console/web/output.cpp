@@ -1,9 +1,9 @@
-// Output to the page's terminal: the console's stream buffer on std::cout, cursor placement
-// and clearing, all kept in step with the screen copy. Each piece is handed to the terminal
-// the moment it is written (never through the module's line-buffered print). The escape
-// sequences sent are the POSIX console's (console/escape_codes.h): the cursor placement and
-// the clear. The terminal is exactly 80x25 and the page's own, so there is no alternate
-// screen or scroll region to set up.
+// Output to the page's terminal: the console's stream buffer on std::cout (installed by
+// OpenConsole), cursor placement and clearing, all kept in step with the screen copy. Each
+// piece is handed to the terminal the moment it is written (never through the module's
+// line-buffered print). The escape sequences sent are the POSIX console's
+// (console/escape_codes.h): the cursor placement and the clear. The terminal is exactly 80x25
+// and the page's own, so there is no alternate screen or scroll region to set up.
 #include <emscripten/emscripten.h>
 
 #include <iostream>
@@ -45,13 +45,6 @@ class TerminalBuffer : public PieceBuffer {
 
 }  // namespace
 
-void InstallOutput() {
-  // Never destroyed: the game may write until the very end of the run.
-  static TerminalBuffer* buffer = new TerminalBuffer();
-  std::cout.rdbuf(buffer);
-  ClearModel(gScreen);
-}
-
 ScreenModel& Screen() {
   return gScreen;
 }
@@ -65,6 +58,14 @@ void WriteTerminal(const std::string& bytes) {
 }  // namespace web_console
 
 using namespace web_console;
+
+// Takes the terminal's input and installs the console's stream buffer on std::cout.
+void OpenConsole() {
+  OpenInput();
+  ClearModel(gScreen);
+  // Never destroyed: the game may write until the very end of the run.
+  std::cout.rdbuf(new TerminalBuffer());
+}
 
 void MoveCursor(int column, int row) {
   if (PlaceCursor(gScreen, column, row)) {

@@ -32,8 +32,6 @@ Wake WaitForInput(double milliseconds, bool forKeys);
 
 // output.cpp
 
-// Installs the console's stream buffer on std::cout.
-void InstallOutput();
 // The screen copy, kept in step with the terminal.
 ScreenModel& Screen();
 // Hands `bytes` to the terminal at once; ends the run when it has been broken meanwhile.
