@@ -249,4 +249,35 @@ TEST_P(KeyDecoderStepTest, DecidesOrWaits) {
 INSTANTIATE_TEST_SUITE_P(Steps, KeyDecoderStepTest, ::testing::ValuesIn(kStepCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// What ReadKey makes of each kind of decoded key.
+struct KeyCodeCase {
+  const char* name;
+  DecodedKey key;
+  int code;
+  int owedCode;
+};
+
+void PrintTo(const KeyCodeCase& value, std::ostream* out) {
+  *out << value.name;
+}
+
+const KeyCodeCase kKeyCodeCases[] = {
+    {"CodeAsIs", {KeyKind::kCode, 1, 0, 13}, 13, -1},
+    {"ExtendedGivesPrefixAndOwesCode", {KeyKind::kExtended, 4, 224, 81}, 224, 81},
+    {"FunctionKeyPrefixZero", {KeyKind::kExtended, 3, 0, 59}, 0, 59},
+    {"CharacterGivesNoCode", {KeyKind::kCharacter, 2, 0, 0}, -1, -1},
+    {"DroppedGivesNoCode", {KeyKind::kDropped, 5, 0, 0}, -1, -1},
+};
+
+class KeyCodeForTest : public ::testing::TestWithParam<KeyCodeCase> {};
+
+TEST_P(KeyCodeForTest, GivesTheCodeAndOwesTheRest) {
+  int owed = -1;
+  EXPECT_EQ(KeyCodeFor(GetParam().key, owed), GetParam().code);
+  EXPECT_EQ(owed, GetParam().owedCode);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, KeyCodeForTest, ::testing::ValuesIn(kKeyCodeCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace

@@ -110,16 +110,9 @@ int ReadKey() {
   int code = -1;
   std::string bytes;
   while (code < 0) {
-    const DecodedKey key = NextKey(bytes);
-    if (key.kind == KeyKind::kExtended) {
-      code = key.prefix;
-      gQueue.secondCode = key.code;
-    } else if (key.kind == KeyKind::kCode) {
-      // Without a terminal, a line feed is how Enter arrives.
-      code = key.code == kLineFeed && !InputIsTerminal() ? kEnterKey : key.code;
-    }
-    // A non-ASCII character or bytes that make no key: go on waiting.
+    code = KeyCodeFor(NextKey(bytes), gQueue.secondCode);
   }
   SetSignalKeysAsKeys(false);
-  return code;
+  // Without a terminal, a line feed is how Enter arrives.
+  return code == kLineFeed && !InputIsTerminal() ? kEnterKey : code;
 }
