@@ -3,13 +3,14 @@
 
 #include "console/console.h"
 #include "screens/end_screens.h"
+#include "support/case_names.h"
 #include "support/journal_views.h"
 #include "support/scenario.h"
 
 namespace {
 
 using namespace journal;
-using journal::operator<<;
+using table::operator<<;
 
 struct SummaryCase {
   const char* what;
@@ -60,7 +61,7 @@ TEST_P(SummaryTest, ReportsGamesAndBreakdownOnAClearedScreen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Summaries, SummaryTest, ::testing::ValuesIn(kSummaries),
-                         journal::CaseName<SummaryCase>);
+                         table::CaseName<SummaryCase>);
 
 using ClosingSummaryTest = ScenarioTest;
 

@@ -3,13 +3,14 @@
 
 #include "console/console.h"
 #include "screens/end_screens.h"
+#include "support/case_names.h"
 #include "support/journal_views.h"
 #include "support/scenario.h"
 
 namespace {
 
 using namespace journal;
-using journal::operator<<;
+using table::operator<<;
 
 struct VerdictCase {
   const char* what;
@@ -110,7 +111,7 @@ TEST_P(VerdictTest, WritesTheVerdictOverTheLastScreen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Verdicts, VerdictTest, ::testing::ValuesIn(kVerdicts),
-                         journal::CaseName<VerdictCase>);
+                         table::CaseName<VerdictCase>);
 
 using GameResultTest = ScenarioTest;
 
@@ -201,6 +202,6 @@ TEST_P(PlayAgainTest, AsksUntilYOrN) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, PlayAgainTest, ::testing::ValuesIn(kAnswers),
-                         journal::CaseName<AnswerCase>);
+                         table::CaseName<AnswerCase>);
 
 }  // namespace

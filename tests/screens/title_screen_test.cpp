@@ -5,12 +5,13 @@
 
 #include "console/console.h"
 #include "screen_test_support.h"
+#include "support/case_names.h"
 #include "support/scenario.h"
 
 namespace {
 
 using namespace screens_test;
-using journal::operator<<;
+using table::operator<<;
 
 const std::string kQuestion = "Do you want instructions?  Y or N  ";
 const std::string kNamePrompt = "What is your first name?  ";
@@ -145,7 +146,7 @@ TEST_P(InstructionsQuestionTest, AsksUntilAnswered) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Questions, InstructionsQuestionTest, ::testing::ValuesIn(kQuestions),
-                         journal::CaseName<QuestionCase>);
+                         table::CaseName<QuestionCase>);
 
 // After the instructions only the game's name stands above the name prompt.
 TEST_F(TitleScreenTest, NamePromptAfterTheInstructionsStandsBelowTheGameName) {
@@ -199,7 +200,7 @@ TEST_P(NameEntryTest, StoresTheNameAndLeavesNothingForLaterPrompts) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, NameEntryTest, ::testing::ValuesIn(kNameEntries),
-                         journal::CaseName<NameEntryCase>);
+                         table::CaseName<NameEntryCase>);
 
 using FarewellTest = ScenarioTest;
 
