@@ -42,7 +42,7 @@ const SummaryCase kSummaries[] = {
      "Nice job Maximilianus J, you won 3 and I won  2"},
 };
 
-class SummaryTest : public ScenarioTest, public ::testing::WithParamInterface<SummaryCase> {};
+using SummaryTest = ScenarioTable<SummaryCase>;
 
 TEST_P(SummaryTest, ReportsGamesAndBreakdownOnAClearedScreen) {
   const SummaryCase& summary = GetParam();

@@ -88,7 +88,7 @@ const VerdictCase kVerdicts[] = {
      kOldRow},
 };
 
-class VerdictTest : public ScenarioTest, public ::testing::WithParamInterface<VerdictCase> {};
+using VerdictTest = ScenarioTable<VerdictCase>;
 
 // The verdict is written over the game's last screen: only rows 13, 14 (loss and tie, not
 // erased first) and 22 change.
@@ -176,7 +176,7 @@ const AnswerCase kAnswers[] = {
     {"codes past ASCII are not letters", {'Y' + 128, 0xD9, 'n'}, 'n'},
 };
 
-class PlayAgainTest : public ScenarioTest, public ::testing::WithParamInterface<AnswerCase> {};
+using PlayAgainTest = ScenarioTable<AnswerCase>;
 
 // Every refused key brings the question back on a freshly prepared row after one second.
 TEST_P(PlayAgainTest, AsksUntilYOrN) {

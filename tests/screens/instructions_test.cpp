@@ -209,7 +209,7 @@ const PagerCase kPagerCases[] = {
      Ending::kReturn},
 };
 
-class PagerTest : public ScenarioTest, public ::testing::WithParamInterface<PagerCase> {};
+using PagerTest = ScenarioTable<PagerCase>;
 
 // The screen expected while a page waits for its key: the page's rows, row 24 empty and the
 // prompt on row 25.

@@ -108,8 +108,7 @@ const QuestionCase kQuestions[] = {
     {"codes past ASCII are not letters", {'y' + 128, 'Y' + 128, 'n'}, false},
 };
 
-class InstructionsQuestionTest : public ScenarioTest,
-                                 public ::testing::WithParamInterface<QuestionCase> {};
+using InstructionsQuestionTest = ScenarioTable<QuestionCase>;
 
 // Every key that is no answer prepares row 22 again and asks after one second; y opens the
 // pager, whose R brings the name prompt below the game's name.
@@ -179,7 +178,7 @@ const NameEntryCase kNameEntries[] = {
     {"multi-byte characters never cut", "ΕλένηΠαπαδοπούλου", "ΕλένηΠαπαδοπού"},
 };
 
-class NameEntryTest : public ScenarioTest, public ::testing::WithParamInterface<NameEntryCase> {};
+using NameEntryTest = ScenarioTable<NameEntryCase>;
 
 // The name keeps at most 14 characters; the rest of the line is gone with it, so the next
 // read after the title screen gets the next line typed.
