@@ -8,8 +8,11 @@
 #include <string>
 
 #include "console/escape_codes.h"
+#include "support/case_names.h"
 
 namespace {
+
+using table::operator<<;
 
 class LineEditorTest : public ::testing::Test {
  protected:
@@ -75,16 +78,12 @@ TEST_F(LineEditorTest, BackspaceTellsTheTerminalToBlankTheCell) {
 }
 
 struct BackspaceCase {
-  const char* name;
+  const char* what;
   std::string typed;
   std::string line;  // what the editor keeps
   std::string row;   // row 1 afterwards
   int column;        // the cursor afterwards, on row 1
 };
-
-void PrintTo(const BackspaceCase& value, std::ostream* out) {
-  *out << value.name;
-}
 
 const BackspaceCase kBackspaceCases[] = {
     {"AsciiCharacter", "abc\x7f", "ab", "ab", 3},
@@ -116,7 +115,7 @@ TEST_P(LineEditorBackspaceTest, RemovesOneWholeCharacter) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Characters, LineEditorBackspaceTest, ::testing::ValuesIn(kBackspaceCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         table::CaseName<BackspaceCase>);
 
 TEST_F(LineEditorTest, BackspaceAtTheStartOfALineTouchesNothing) {
   PlaceCursor(screen_, 1, 2);
@@ -188,14 +187,10 @@ TEST_F(LineEditorTest, BackspaceAfterTheLineScrolledTheScreen) {
 }
 
 struct IgnoredCase {
-  const char* name;
+  const char* what;
   std::string typed;
   std::string line;
 };
-
-void PrintTo(const IgnoredCase& value, std::ostream* out) {
-  *out << value.name;
-}
 
 const IgnoredCase kIgnoredCases[] = {
     {"Tab", "a\tb", "ab"},
@@ -243,19 +238,15 @@ TEST_P(LineEditorIgnoredTest, NeverInsertsControlsOrSequences) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, LineEditorIgnoredTest, ::testing::ValuesIn(kIgnoredCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         table::CaseName<IgnoredCase>);
 
 struct LongLineCase {
-  const char* name;
+  const char* what;
   std::string typed;  // then Enter
   std::string line;
   std::string watched;      // a piece of the typed text
   std::size_t timesEchoed;  // how often the terminal is sent it
 };
-
-void PrintTo(const LongLineCase& value, std::ostream* out) {
-  *out << value.name;
-}
 
 const std::string kFullLine(kLongestLine, 'a');
 const std::string kAcute = "\xCC\x81";  // a combining mark of two bytes
@@ -290,7 +281,7 @@ TEST_P(LineEditorLongLineTest, KeepsTheLongestLineAndDropsTheRest) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Lines, LineEditorLongLineTest, ::testing::ValuesIn(kLongLineCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         table::CaseName<LongLineCase>);
 
 TEST_F(LineEditorTest, LineFeedEndsALineToo) {
   Type("ab\ncd");

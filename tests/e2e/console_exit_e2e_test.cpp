@@ -8,23 +8,22 @@
 #include <string>
 
 #include "e2e/probe_session.h"
+#include "support/case_names.h"
 
 namespace {
+
+using table::operator<<;
 
 enum class Act { kType, kSignal };
 
 struct EndCase {
-  const char* name;
+  const char* what;
   std::vector<std::string> steps;  // the probe shows "ready" and then waits
   Act act;
   std::string typed;  // for kType
   int signal;         // for kSignal
   std::string status;
 };
-
-void PrintTo(const EndCase& value, std::ostream* out) {
-  *out << value.name;
-}
 
 const EndCase kEndCases[] = {
     {"EndProgramAfterAKey", {"text=ready", "key"}, Act::kType, "q", 0, "exit status 0"},
@@ -109,7 +108,7 @@ TEST_P(ConsoleEnd, LeavesTheTerminalAsItWasFound) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, ConsoleEnd, ::testing::ValuesIn(kEndCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         table::CaseName<EndCase>);
 
 TEST(ConsoleEnd, ModeIsTheGamesForTheWholeRun) {
   Probe probe({"text=ready", "pause=3000"});
@@ -124,15 +123,11 @@ TEST(ConsoleEnd, ModeIsTheGamesForTheWholeRun) {
 }
 
 struct InputEndCase {
-  const char* name;
+  const char* what;
   std::vector<std::string> steps;
   std::string typed;  // before the end of input
   std::string shown;  // in the transcript before the end
 };
-
-void PrintTo(const InputEndCase& value, std::ostream* out) {
-  *out << value.name;
-}
 
 const InputEndCase kInputEndCases[] = {
     {"AtAKeyRead", {"key", "key"}, "a", "[97]"},
@@ -156,7 +151,7 @@ TEST_P(ConsoleInputEnd, EndsTheRunAtOnceWithStatus0) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Reads, ConsoleInputEnd, ::testing::ValuesIn(kInputEndCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         table::CaseName<InputEndCase>);
 
 TEST(ConsoleInputEnd, NoInputAtAllEndsTheRun) {
   Probe probe({"text=ready", "key"}, pty::InputKind::kPipe);

@@ -19,8 +19,11 @@
 #include "e2e/hostile_game.h"
 #include "sound/cues.h"
 #include "sound/wav_fixtures.h"
+#include "support/case_names.h"
 
 namespace {
+
+using table::operator<<;
 
 using namespace std::chrono_literals;
 
@@ -94,14 +97,10 @@ void PutCue(const std::string& path, CueKind kind) {
 }
 
 struct CueFolderCase {
-  const char* name;
+  const char* what;
   std::map<std::string, CueKind> cues;  // for the cues every quick run plays
   CueKind others;                       // for the rest
 };
-
-void PrintTo(const CueFolderCase& value, std::ostream* out) {
-  *out << value.name;
-}
 
 const CueFolderCase kCueFolderCases[] = {
     {"SpecialFiles",
@@ -179,24 +178,20 @@ TEST_P(BrokenCueFolder, TheGameGoesOnAtItsPace) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Folders, BrokenCueFolder, ::testing::ValuesIn(kCueFolderCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         table::CaseName<CueFolderCase>);
 
 // The terminal's input stays the player's while the output fails: the game must end through
 // it, not go on blind waiting for keys.
 enum class Act { kNothing, kHangUp };
 
 struct OutputCase {
-  const char* name;
+  const char* what;
   std::string shell;  // run by bash with the game's path as $0; empty: the game alone
   std::vector<int> ignoredSignals;
   Act act;
   std::string status;
   bool settingsReadable;  // a hung-up terminal's settings cannot be read any more
 };
-
-void PrintTo(const OutputCase& value, std::ostream* out) {
-  *out << value.name;
-}
 
 const OutputCase kOutputCases[] = {
     {"StdoutClosed", "exec \"$0\" >&-", {}, Act::kNothing, "exit status 0", true},
@@ -247,6 +242,6 @@ TEST_P(FailingOutput, EndsTheRunWithoutSpinning) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Outputs, FailingOutput, ::testing::ValuesIn(kOutputCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         table::CaseName<OutputCase>);
 
 }  // namespace

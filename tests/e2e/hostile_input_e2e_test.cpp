@@ -14,9 +14,12 @@
 
 #include "e2e/hostile_game.h"
 #include "e2e/terminal_effects.h"
+#include "support/case_names.h"
 #include "support/game_e2e.h"
 
 namespace {
+
+using table::operator<<;
 
 using namespace std::chrono_literals;
 
@@ -47,16 +50,12 @@ TEST(TerminalEffects, TellTheGamesOwnOutputFromForeignBytes) {
 }
 
 struct NameCase {
-  const char* name;
+  const char* what;
   pty::InputKind input;
   std::string typed;   // the name line, without its end
   std::string echoed;  // what the line editor keeps and shows of it
   std::string kept;    // the name: its first 14 characters
 };
-
-void PrintTo(const NameCase& value, std::ostream* out) {
-  *out << value.name;
-}
 
 // Escape sequences that would clear the screen, colour it, hide the cursor, set the window
 // title, ask the terminal for a reply or switch it to line-drawing characters; bell, tab, NUL,
@@ -129,7 +128,7 @@ TEST_P(HostileName, NothingReachesTheTerminalAndTheNameKeepsOnlyText) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Lines, HostileName, ::testing::ValuesIn(kNameCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         table::CaseName<NameCase>);
 
 class HostileInput : public GameEndToEnd {
  protected:
@@ -195,16 +194,12 @@ TEST_F(HostileInput, AMegabyteLineIsReadWholeAndTheNextLineFresh) {
 // takes it at its own pace and ends with status 0 when the input ends, without spinning, and
 // none of the noise reaches the screen as anything but text.
 struct NoiseCase {
-  const char* name;
+  const char* what;
   std::string typed;  // before the noise: the way to a prompt
   std::size_t bytes;
   std::uint32_t seed;
   std::string tail;  // after the noise, just before the end of input
 };
-
-void PrintTo(const NoiseCase& value, std::ostream* out) {
-  *out << value.name;
-}
 
 const NoiseCase kNoiseCases[] = {
     {"AtTheNamePrompt", "n", 2048, 1, ""},
@@ -239,7 +234,7 @@ TEST_P(BinaryNoise, EndsWithStatus0AtTheEndOfInput) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Inputs, BinaryNoise, ::testing::ValuesIn(kNoiseCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         table::CaseName<NoiseCase>);
 
 // Keys typed ahead while the title waits, hundreds of them: page turns with cursor keys the
 // pager refuses between them, the R that leaves it, and R held down into the name line. Each
