@@ -80,7 +80,9 @@ TEST(ConsoleKeys, CtrlCAtReadKeyIsTheCode3) {
   probe.Send("\x1a");  // Ctrl+Z too is a key there
   ASSERT_TRUE(probe.WaitForExit()) << probe.Screen();
   EXPECT_EQ(pty::Describe(probe.Status()), "exit status 0");
-  EXPECT_NE(probe.Output().find("[3]alive[26]"), std::string::npos) << probe.Output();
+  // The cursor shows at each of the two prompts.
+  EXPECT_NE(probe.Output().find("[3]alive\x1b[?25h\x1b[?25l[26]"), std::string::npos)
+      << probe.Output();
 }
 
 TEST(ConsoleKeys, NonAsciiCharacterGivesNoCodeAndNoLeadByte) {

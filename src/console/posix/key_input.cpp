@@ -68,9 +68,14 @@ bool Fill(std::int64_t timeoutNs) {
 DecodedKey NextKey(std::string& bytes) {
   for (;;) {
     if (gQueue.bytes.empty()) {
+      if (!gQueue.ended && Fill(0)) {
+        continue;  // typed ahead
+      }
       if (gQueue.ended) {
         EndProgram();
       }
+      // The game waits for the player now: the cursor shows where the answer goes.
+      ShowCursorForInput(true);
       Fill(-1);
       continue;
     }
@@ -106,7 +111,7 @@ int ReadKey() {
     return code;
   }
   // Ctrl+C is a key only while ReadKey waits; everywhere else it ends the game.
-  SetSignalKeysAsKeys(true);
+  SetBreakKeysAsKeys(true);
   int code = -1;
   std::string bytes;
   while (code < 0) {
@@ -120,6 +125,7 @@ int ReadKey() {
     }
     // A non-ASCII character or bytes that make no key: go on waiting.
   }
-  SetSignalKeysAsKeys(false);
+  SetBreakKeysAsKeys(false);
+  ShowCursorForInput(false);
   return code;
 }

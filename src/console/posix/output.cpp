@@ -1,6 +1,7 @@
 // Output to the terminal: the console's stream buffer on std::cout, cursor placement and
-// clearing, all kept in step with the screen copy, and the repaint after a resume. Every
-// escape sequence sent is listed in console/escape_codes.h.
+// clearing, all kept in step with the screen copy, the cursor shown only while the game
+// reads, and the repaint after a resume. Every escape sequence sent is listed in
+// console/escape_codes.h.
 #include <poll.h>
 #include <unistd.h>
 
@@ -13,12 +14,20 @@
 #include "console/escape_codes.h"
 #include "console/piece_buffer.h"
 #include "console/posix/posix_console.h"
+#include "console/terminal_writer.h"
 
 namespace posix_console {
 namespace {
 
 ScreenModel gScreen;
 Utf8Decoder gDecoder;  // a character split between two writes
+// Where the terminal's cursor stands, which lags behind the copy's until text or a prompt
+// needs it there. Changed only inside output; a repaint (which may come from a handler)
+// leaves it unknown instead, through gCursorLost.
+TerminalCursor gCursor;
+volatile sig_atomic_t gCursorLost = 1;
+// Whether the terminal shows its cursor now: only while the game waits for input.
+volatile sig_atomic_t gCursorShown = 1;
 
 // Set while the screen copy is changed or written out. A repaint asked for meanwhile (by
 // SIGCONT) waits for the end of that output, so it never shows half a change or splits an
@@ -36,17 +45,18 @@ class TerminalBuffer : public PieceBuffer {
   void WritePiece(std::string_view piece) override {
     std::string terminal;
     BeginOutput();
-    WriteText(gScreen, gDecoder, piece, terminal);
+    WriteTextToTerminal(gScreen, gDecoder, piece, TerminalCursorNow(), terminal);
     WriteTerminal(terminal);
     EndOutput();
   }
 };
 
 // The whole screen copy, built without allocating: clear, each row up to its last
-// non-blank cell, then the cursor.
+// non-blank cell, then the cursor and whether it shows.
 constexpr std::size_t kRepaintSize =
     sizeof kClearScreen + kScreenRows * (kMaxCursorMove + kLineWidth * sizeof(ScreenCell::text)) +
-    kMaxCursorMove;
+    kMaxCursorMove + sizeof kShowCursor;
+static_assert(sizeof kShowCursor == sizeof kHideCursor, "either fits the repaint");
 char gRepaint[kRepaintSize];
 
 void Repaint() {
@@ -69,7 +79,11 @@ void Repaint() {
     }
   }
   length += FormatCursorMove(gRepaint + length, gScreen.column, gScreen.row);
+  const char* shown = gCursorShown ? kShowCursor : kHideCursor;
+  std::memcpy(gRepaint + length, shown, sizeof kShowCursor - 1);
+  length += sizeof kShowCursor - 1;
   WriteTerminal(gRepaint, length);
+  gCursorLost = 1;
 }
 
 }  // namespace
@@ -83,6 +97,29 @@ void InstallOutput() {
 
 ScreenModel& Screen() {
   return gScreen;
+}
+
+TerminalCursor& TerminalCursorNow() {
+  if (gCursorLost) {
+    gCursorLost = 0;
+    gCursor = TerminalCursor{};
+  }
+  return gCursor;
+}
+
+void ShowCursorForInput(bool shown) {
+  if (!OutputIsTerminal() || gCursorShown == static_cast<sig_atomic_t>(shown)) {
+    return;
+  }
+  std::string terminal;
+  BeginOutput();
+  if (shown) {
+    CatchUpCursor(gScreen, TerminalCursorNow(), terminal);
+  }
+  gCursorShown = shown;
+  terminal += shown ? kShowCursor : kHideCursor;
+  WriteTerminal(terminal);
+  EndOutput();
 }
 
 void BeginOutput() {
@@ -144,12 +181,10 @@ void WriteTerminal(const std::string& bytes) {
 
 using namespace posix_console;
 
+// Only the copy's cursor moves: the terminal's follows when text or a prompt needs it.
 void MoveCursor(int column, int row) {
   BeginOutput();
-  if (PlaceCursor(gScreen, column, row)) {
-    char move[kMaxCursorMove];
-    WriteTerminal(move, FormatCursorMove(move, column, row));
-  }
+  PlaceCursor(gScreen, column, row);
   EndOutput();
 }
 
@@ -157,5 +192,6 @@ void ClearScreen() {
   BeginOutput();
   ClearModel(gScreen);
   WriteTerminal(kClearScreen, sizeof kClearScreen - 1);
+  TerminalCursorNow() = TerminalCursor{1, 1};
   EndOutput();
 }

@@ -7,6 +7,7 @@
 
 #include "console/key_decoder.h"
 #include "console/screen_model.h"
+#include "console/terminal_writer.h"
 
 namespace posix_console {
 
@@ -14,8 +15,8 @@ namespace posix_console {
 
 // Whether stdin is a terminal, whose mode the console then owns for the whole run.
 bool InputIsTerminal();
-// Lets Ctrl+C (and the other signal keys) arrive as keys, or raise their signals again.
-void SetSignalKeysAsKeys(bool asKeys);
+// Lets Ctrl+C and Ctrl+\ arrive as keys, or end the game again; Ctrl+Z suspends it either way.
+void SetBreakKeysAsKeys(bool asKeys);
 // Gives the terminal back as it was found: settings, main screen, visible cursor.
 // Async-signal-safe; does nothing when already done.
 void RestoreTerminal();
@@ -36,6 +37,12 @@ void InstallSignalHandlers();
 void InstallOutput();
 // The screen copy, changed only between BeginOutput and EndOutput.
 ScreenModel& Screen();
+// Where the terminal's own cursor stands, used and changed only between BeginOutput and
+// EndOutput; whatever is appended for the terminal meanwhile must keep it true.
+TerminalCursor& TerminalCursorNow();
+// Shows the cursor where the copy has it, while the game waits for input, or hides it again.
+// On a terminal only; nothing is sent when it already is so.
+void ShowCursorForInput(bool shown);
 void BeginOutput();
 // Ends a piece of output, then repaints when a repaint was asked for meanwhile. Ends the run
 // when the output has failed for good.

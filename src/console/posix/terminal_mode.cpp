@@ -1,5 +1,5 @@
 // The one owner of the terminal's mode: taken over once in OpenConsole for the whole run,
-// switched only for Ctrl+C at ReadKey, and given back on every way out. The escape
+// switched only for Ctrl+C and Ctrl+\ at ReadKey, and given back on every way out. The escape
 // sequences it sends (alternate screen, scrolling rows, cursor) are listed with every other
 // one in console/escape_codes.h.
 #include <termios.h>
@@ -21,12 +21,12 @@ bool gInputIsTerminal = false;
 bool gOutputIsTerminal = false;
 termios gSavedMode;  // as the terminal was found
 termios gGameMode;   // for the whole run: no echo, no line editing, signals from keys
-termios gKeyMode;    // while ReadKey waits: the same, with Ctrl+C and friends as keys
+termios gKeyMode;    // while ReadKey waits: the same, with Ctrl+C and Ctrl+\ as keys
 
 // What is in force now; read by the signal handlers.
 volatile sig_atomic_t gModeApplied = 0;
 volatile sig_atomic_t gAlternateScreen = 0;
-volatile sig_atomic_t gSignalKeysAsKeys = 0;
+volatile sig_atomic_t gBreakKeysAsKeys = 0;
 volatile sig_atomic_t gEnded = 0;
 
 void WriteConstant(const char* text) {
@@ -64,11 +64,11 @@ bool OutputIsTerminal() {
   return gOutputIsTerminal;
 }
 
-void SetSignalKeysAsKeys(bool asKeys) {
-  if (!gInputIsTerminal || gSignalKeysAsKeys == static_cast<sig_atomic_t>(asKeys)) {
+void SetBreakKeysAsKeys(bool asKeys) {
+  if (!gInputIsTerminal || gBreakKeysAsKeys == static_cast<sig_atomic_t>(asKeys)) {
     return;
   }
-  gSignalKeysAsKeys = asKeys;
+  gBreakKeysAsKeys = asKeys;
   ApplyMode(asKeys ? gKeyMode : gGameMode);
 }
 
@@ -91,7 +91,7 @@ void ResumeTerminal() {
   }
   if (gInputIsTerminal) {
     gModeApplied = 1;  // first, so that a signal from here on gives the terminal back
-    ApplyMode(gSignalKeysAsKeys ? gKeyMode : gGameMode);
+    ApplyMode(gBreakKeysAsKeys ? gKeyMode : gGameMode);
   }
   if (gOutputIsTerminal) {
     gAlternateScreen = 1;
@@ -122,6 +122,7 @@ void OpenConsole() {
   ResumeTerminal();
   if (gOutputIsTerminal) {
     WriteConstant(kClearScreen);
+    ShowCursorForInput(false);  // until the first prompt
   }
 }
 
