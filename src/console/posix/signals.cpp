@@ -21,6 +21,15 @@ constexpr int kEndingSignals[] = {
 // still sees the signal after the terminal is given back.
 struct sigaction gPrevious[NSIG];
 struct sigaction gStopAction;
+// Set by the continue that follows a stop.
+volatile sig_atomic_t gContinued = 0;
+
+void TakeTerminalBack() {
+  ResumeTerminal();
+  if (OutputIsTerminal()) {
+    RequestRepaint();
+  }
+}
 
 void OnEndingSignal(int signal) {
   RestoreTerminal();
@@ -32,6 +41,7 @@ void OnEndingSignal(int signal) {
 
 void OnStop(int) {
   const int savedErrno = errno;
+  gContinued = 0;
   RestoreTerminal();
   struct sigaction stop {};
   stop.sa_handler = SIG_DFL;
@@ -43,15 +53,18 @@ void OnStop(int) {
   sigprocmask(SIG_UNBLOCK, &justStop, nullptr);
   raise(SIGTSTP);  // the process stops here until it is continued
   sigaction(SIGTSTP, &gStopAction, nullptr);
+  // A process group no shell controls (an orphaned one) is never stopped: the game goes on
+  // at once and takes the terminal back itself.
+  if (!gContinued) {
+    TakeTerminalBack();
+  }
   errno = savedErrno;
 }
 
 void OnContinue(int) {
   const int savedErrno = errno;
-  ResumeTerminal();
-  if (OutputIsTerminal()) {
-    RequestRepaint();
-  }
+  gContinued = 1;
+  TakeTerminalBack();
   errno = savedErrno;
 }
 

@@ -113,8 +113,11 @@ void OpenConsole() {
   }
   if (gInputIsTerminal) {
     gGameMode = MakeGameMode(gSavedMode);
+    // The terminal still raises the suspend key's signal at a key prompt, so Ctrl+Z stops
+    // the game there as anywhere else; only the keys that would end it arrive as keys.
     gKeyMode = gGameMode;
-    gKeyMode.c_lflag &= ~static_cast<tcflag_t>(ISIG);
+    gKeyMode.c_cc[VINTR] = _POSIX_VDISABLE;
+    gKeyMode.c_cc[VQUIT] = _POSIX_VDISABLE;
   }
   // The way back is in place before the terminal is touched.
   std::atexit(RestoreAtExit);
