@@ -6,6 +6,8 @@
 //                      taller terminal scrolls exactly as the 25-row screen copy does
 //   CSI r              scroll the whole terminal again (at every exit, on suspending, and
 //                      before the message that the terminal is too small)
+//   CSI 25 H           then the last row, where a terminal without an alternate screen
+//                      lets the shell go on below the game's screen
 //   CSI ? 1049 l       leave the alternate screen (at every exit, and on suspending)
 //   CSI ? 25 l         hide the cursor (whenever the game is not reading input)
 //   CSI ? 25 h         show the cursor (at a prompt, and at every exit and suspend)
@@ -26,6 +28,8 @@ inline constexpr char kEnterAlternateScreen[] = "\x1b[?1049h";
 inline constexpr char kScrollGameRows[] = "\x1b[1;25r";
 static_assert(kScreenRows == 25, "kScrollGameRows names the last row of the screen");
 inline constexpr char kScrollAllRows[] = "\x1b[r";
+inline constexpr char kLastRowStart[] = "\x1b[25H";
+static_assert(kScreenRows == 25, "kLastRowStart names the last row of the screen");
 inline constexpr char kLeaveAlternateScreen[] = "\x1b[?1049l";
 inline constexpr char kShowCursor[] = "\x1b[?25h";
 inline constexpr char kHideCursor[] = "\x1b[?25l";

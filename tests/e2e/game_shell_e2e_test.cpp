@@ -1,5 +1,6 @@
 // The real game under a job-control shell in tmux (support/tmux_shell.h): Ctrl+Z at a key
-// prompt suspends it and fg brings it back at that prompt.
+// prompt suspends it and fg brings it back at that prompt, and where the terminal keeps no
+// alternate screen the shell goes on below the game's last screen.
 #include <gtest/gtest.h>
 #include <termios.h>
 #include <unistd.h>
@@ -117,6 +118,24 @@ TEST_F(GameInShell, CtrlZAtTheRollRequestSuspendsAndFgGoesOnThere) {
   ASSERT_TRUE(Shell().WaitUntil([&] { return ReadsAKey(); })) << "no key read after fg";
   Shell().Press("Enter");
   ASSERT_TRUE(Shell().WaitFor("I rolled ")) << "the roll for the computer\n" << Shell().Screen();
+}
+
+// As under GNU screen with its alternate screen off: the game's last screen stays, and the
+// shell's prompt comes below its rows instead of over the first of them.
+TEST_F(GameInShell, WithoutAnAlternateScreenTheShellGoesOnBelowTheGame) {
+  Shell().Tmux({"set-window-option", "-g", "alternate-screen", "off"});
+  ASSERT_NO_FATAL_FAILURE(StartGame());
+  Shell().Press("Escape");
+  ASSERT_TRUE(Shell().WaitFor("Press ESCAPE to exit")) << Shell().Screen();
+  Shell().Press("Escape");
+  ASSERT_TRUE(Shell().WaitUntil([&] { return Row(25).rfind("$", 0) == 0; }))
+      << "no prompt on the last row\n"
+      << Shell().Screen();
+  EXPECT_NE(Row(12).find("So sorry you must leave so soon"), std::string::npos);
+  EXPECT_NE(Row(22).find("Press ESCAPE to exit"), std::string::npos);
+  for (int row = 1; row < 25; ++row) {
+    EXPECT_NE(Row(row).rfind("$", 0), 0u) << "a prompt on row " << row;
+  }
 }
 
 }  // namespace

@@ -99,6 +99,15 @@ ScreenModel& Screen() {
   return gScreen;
 }
 
+bool LastRowIsBlank() {
+  for (const ScreenCell& cell : gScreen.cells[kScreenRows - 1]) {
+    if (cell.length != 1 || cell.text[0] != ' ') {
+      return false;
+    }
+  }
+  return true;
+}
+
 TerminalCursor& TerminalCursorNow() {
   if (gCursorLost) {
     gCursorLost = 0;

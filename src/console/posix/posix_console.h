@@ -37,6 +37,8 @@ void InstallSignalHandlers();
 void InstallOutput();
 // The screen copy, changed only between BeginOutput and EndOutput.
 ScreenModel& Screen();
+// Whether the copy's last row is all blanks. Async-signal-safe.
+bool LastRowIsBlank();
 // Where the terminal's own cursor stands, used and changed only between BeginOutput and
 // EndOutput; whatever is appended for the terminal meanwhile must keep it true.
 TerminalCursor& TerminalCursorNow();

@@ -75,7 +75,14 @@ void SetBreakKeysAsKeys(bool asKeys) {
 void RestoreTerminal() {
   if (gAlternateScreen) {
     gAlternateScreen = 0;
-    WriteConstant(kScrollAllRows);
+    WriteConstant(kScrollAllRows);  // which homes the cursor
+    // A terminal without an alternate screen keeps the game's last screen: the shell goes on
+    // below it, on the last row, or under it when that row holds text. Leaving the alternate
+    // screen puts the shell's own cursor back, wherever this one was.
+    WriteConstant(kLastRowStart);
+    if (!LastRowIsBlank()) {
+      WriteConstant("\r\n");
+    }
     WriteConstant(kLeaveAlternateScreen);
     WriteConstant(kShowCursor);
   }
