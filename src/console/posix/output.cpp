@@ -35,9 +35,10 @@ volatile sig_atomic_t gCursorShown = 1;
 volatile sig_atomic_t gInOutput = 0;
 volatile sig_atomic_t gRepaintWanted = 0;
 // Set once the output has failed for good: closed, hung up, a pipe without a reader, a full
-// disk. Nothing more can be shown, so the run ends at the end of that piece of output, as it
-// does at the end of input, instead of going on blind.
+// disk, with the error. Nothing more can be shown, so the run ends at the end of that piece of
+// output instead of going on blind.
 volatile sig_atomic_t gOutputFailed = 0;
+volatile sig_atomic_t gOutputError = 0;
 
 // Every piece written to std::cout goes to the screen copy and the terminal at once.
 class TerminalBuffer : public PieceBuffer {
@@ -148,7 +149,7 @@ void EndOutput() {
     gInOutput = 1;  // asked for between the check and the end: repaint it here
   }
   if (gOutputFailed) {
-    EndProgram();
+    EndForFailedOutput(gOutputError);
   }
 }
 
@@ -174,6 +175,7 @@ void WriteTerminal(const char* bytes, std::size_t length) {
       continue;
     }
     if (written <= 0) {
+      gOutputError = written < 0 ? errno : EIO;
       gOutputFailed = 1;
       return;
     }

@@ -25,6 +25,10 @@ void RestoreTerminal();
 void ResumeTerminal();
 // Whether the output goes to a terminal (alternate screen, repaints).
 bool OutputIsTerminal();
+// Ends the run after a write failed for good with `error`: a terminal that went away (hung up)
+// ends it as the end of input does, with status 0; any other failure gives the terminal back
+// as far as it can be, says so on stderr and exits with status 1.
+[[noreturn]] void EndForFailedOutput(int error);
 
 // signals.cpp
 

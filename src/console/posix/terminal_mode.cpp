@@ -5,9 +5,11 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "console/console.h"
 #include "console/escape_codes.h"
@@ -52,6 +54,28 @@ termios MakeGameMode(const termios& saved) {
 void RestoreAtExit() {
   gEnded = 1;
   RestoreTerminal();
+}
+
+void WriteToStderr(const std::string& text) {
+  const ssize_t ignored = write(STDERR_FILENO, text.data(), text.size());
+  (void)ignored;  // nowhere left to tell
+}
+
+// The game places the cursor, which a terminal of unknown type, or a dumb one (as in an
+// editor's shell buffer), cannot be trusted to do: say so before anything is drawn. Any other
+// type is taken to understand the few VT100 sequences the game sends.
+void RefuseUndrivableTerminal(const char* type) {
+  const std::string name = type == nullptr ? "" : type;
+  if (!name.empty() && name != "dumb" && name.rfind("dumb-", 0) != 0) {
+    return;
+  }
+  WriteToStderr(name.empty()
+                    ? "tumblebet: TERM is not set, so the terminal's type is unknown; the game "
+                      "needs a terminal that can place the cursor, such as xterm\n"
+                    : "tumblebet: a terminal of type \"" + name +
+                          "\" cannot place the cursor, which the game needs; set TERM to the "
+                          "terminal's real type\n");
+  std::exit(1);
 }
 
 }  // namespace
@@ -114,6 +138,9 @@ using namespace posix_console;
 void OpenConsole() {
   gInputIsTerminal = isatty(STDIN_FILENO) && tcgetattr(STDIN_FILENO, &gSavedMode) == 0;
   gOutputIsTerminal = isatty(STDOUT_FILENO);
+  if (gOutputIsTerminal) {
+    RefuseUndrivableTerminal(std::getenv("TERM"));
+  }
   InstallOutput();
   if (!gInputIsTerminal && !gOutputIsTerminal) {
     return;  // nothing to give back
@@ -135,6 +162,21 @@ void OpenConsole() {
     ShowCursorForInput(false);  // until the first prompt
   }
 }
+
+namespace posix_console {
+
+void EndForFailedOutput(int error) {
+  if (gOutputIsTerminal && error == EIO) {
+    EndProgram();  // hung up: the player has gone, as at the end of input
+  }
+  gEnded = 1;
+  RestoreTerminal();  // on the main screen, where the line below stays
+  WriteToStderr(std::string("tumblebet: cannot write to the terminal: ") + std::strerror(error) +
+                "\n");
+  std::exit(1);
+}
+
+}  // namespace posix_console
 
 void EndProgram() {
   std::exit(0);
