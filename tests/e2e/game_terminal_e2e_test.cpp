@@ -1,11 +1,14 @@
 // The real game and the terminal it is given, in a pseudo-terminal: a terminal it cannot
-// drive is refused before anything is drawn.
+// drive is refused before anything is drawn, and a number line longer than the screen keeps
+// its number and never scrolls the screen.
 #include <gtest/gtest.h>
 
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "console/console.h"
+#include "support/game_e2e.h"
 #include "support/pty_session.h"
 
 namespace {
@@ -66,6 +69,42 @@ TEST(UndrivableTerminal, DoesNotMatterWhenTheOutputIsNoTerminal) {
   options.environment = {"TERM=dumb"};
   pty::Session game(options);
   EXPECT_TRUE(game.WaitForText("Do you want instructions?")) << game.Screen();
+}
+
+const std::string kTargetPrompt = "Enter the number of points required to win from 1000 to 5000:";
+const std::string kTargetEchoStart = kTargetPrompt + "  ";
+
+class GameTerminal : public GameEndToEnd {
+ protected:
+  void ReachTheTargetPrompt() {
+    ASSERT_TRUE(Game().WaitForRow(22, "Do you want instructions?")) << Game().Screen();
+    Answer("n");
+    ASSERT_EQ(NextPrompt({"What is your first name?"}), "What is your first name?");
+    Answer("Ann\r");
+    ASSERT_EQ(NextPrompt({kTargetPrompt}), kTargetPrompt);
+  }
+};
+
+// Ten thousand zeros and 1500: the zeros before the digits do not count against the longest
+// line kept, so the target is 1500, not a refused 0. Their echo stops at the last cell of the
+// screen instead of scrolling it.
+TEST_F(GameTerminal, TenThousandZerosThen1500AtTheTargetPrompt) {
+  ASSERT_NO_FATAL_FAILURE(ReachTheTargetPrompt());
+  const std::string above = Game().Row(21);
+  Answer(std::string(10000, '0'));
+  const std::string row22 =
+      kTargetEchoStart + std::string(kLineWidth - kTargetEchoStart.size(), '0');
+  ASSERT_TRUE(Game().WaitUntil([&] {
+    return Game().Row(25) == std::string(kLineWidth - 1, '0') && Game().CursorAt().column == 80 &&
+           Game().CursorAt().row == 25;
+  })) << Game().Screen();
+  EXPECT_EQ(Game().Row(22), row22);
+  EXPECT_EQ(Game().Row(23), std::string(kLineWidth, '0'));
+  EXPECT_EQ(Game().Row(21), above);
+  Answer("1500\r");
+  EXPECT_EQ(NextPrompt({"Enter a number from 2 to 12", kTargetPrompt}),
+            "Enter a number from 2 to 12")
+      << "the line was refused";
 }
 
 }  // namespace
