@@ -112,6 +112,8 @@ TEST_F(GameInShell, CtrlZAtTheRollRequestSuspendsAndFgGoesOnThere) {
   Shell().Press("C-z");
   ASSERT_TRUE(Shell().WaitFor("Stopped")) << Shell().Screen();
   EXPECT_FALSE(Shell().Shows(kRollRequest)) << "the shell's own screen is back";
+  EXPECT_EQ(Shell().Tmux({"display-message", "-p", "-t", "game", "#{cursor_flag}"}), "1\n")
+      << "the shell's cursor shows";
 
   Shell().Command("fg");
   ASSERT_TRUE(Shell().WaitUntil([&] { return Shell().Rows() == before; })) << Shell().Screen();

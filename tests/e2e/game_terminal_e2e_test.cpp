@@ -1,6 +1,6 @@
 // The real game and the terminal it is given, in a pseudo-terminal: a terminal it cannot
-// drive is refused before anything is drawn, and a number line longer than the screen keeps
-// its number and never scrolls the screen.
+// drive is refused before anything is drawn, a number line longer than the screen keeps its
+// number and never scrolls the screen, and the cursor shows only at prompts.
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -105,6 +105,33 @@ TEST_F(GameTerminal, TenThousandZerosThen1500AtTheTargetPrompt) {
   EXPECT_EQ(NextPrompt({"Enter a number from 2 to 12", kTargetPrompt}),
             "Enter a number from 2 to 12")
       << "the line was refused";
+}
+
+// The cursor shows only where the game waits for input, at the place the prompt leaves it.
+TEST_F(GameTerminal, TheCursorHidesWhileTheGameIsBusyAndShowsAtEachPrompt) {
+  ASSERT_TRUE(Game().WaitUntil([&] {
+    return Game().Row(7).find("Tumblebet") != std::string::npos && Game().Row(22).empty();
+  })) << "the title during its pause\n"
+      << Game().Screen();
+  EXPECT_FALSE(Game().CursorVisible());
+  ASSERT_TRUE(Game().WaitForRow(22, "Do you want instructions?")) << Game().Screen();
+  ASSERT_TRUE(Game().WaitUntil([&] { return Game().CursorVisible(); })) << Game().Screen();
+  EXPECT_EQ(Game().CursorAt().column, 36);
+  EXPECT_EQ(Game().CursorAt().row, 22);
+  Answer("n");
+  ASSERT_EQ(NextPrompt({"What is your first name?"}), "What is your first name?");
+  ASSERT_TRUE(Game().WaitUntil([&] { return Game().CursorVisible(); })) << Game().Screen();
+  EXPECT_EQ(Game().CursorAt().column, 27);
+  Answer("Ann\r");
+  ASSERT_TRUE(Game().WaitUntil([&] {
+    return Game().Row(21).rfind("Time to roll Ann", 0) == 0 && Game().Row(22).empty();
+  })) << "the pause before the target prompt\n"
+      << Game().Screen();
+  EXPECT_FALSE(Game().CursorVisible());
+  ASSERT_EQ(NextPrompt({kTargetPrompt}), kTargetPrompt);
+  ASSERT_TRUE(Game().WaitUntil([&] { return Game().CursorVisible(); })) << Game().Screen();
+  EXPECT_EQ(Game().CursorAt().column, static_cast<int>(kTargetEchoStart.size()) + 1);
+  EXPECT_EQ(Game().CursorAt().row, 22);
 }
 
 }  // namespace

@@ -31,22 +31,27 @@ std::int64_t Now() {
 }
 
 // Waits up to `timeoutNs` (negative: as long as it takes) for bytes and appends them; true
-// when some came.
+// when some came. Nothing is read while the terminal is too small for the game.
 bool Fill(std::int64_t timeoutNs) {
   const std::int64_t deadline = Now() + timeoutNs;
   for (;;) {
+    HoldWhileTooSmall();
     int timeoutMs = -1;
     if (timeoutNs >= 0) {
       const std::int64_t left = deadline - Now();
       timeoutMs = left <= 0 ? 0 : static_cast<int>((left + 999999) / 1000000);
     }
-    pollfd input{STDIN_FILENO, POLLIN, 0};
-    const int ready = poll(&input, 1, timeoutMs);
+    pollfd waits[2] = {{STDIN_FILENO, POLLIN, 0}, {WakeFd(), POLLIN, 0}};
+    const int ready = poll(waits, 2, timeoutMs);
     if (ready < 0 && errno == EINTR) {
       continue;
     }
     if (ready == 0) {
       return false;
+    }
+    if ((waits[1].revents & POLLIN) != 0) {
+      DrainWake();  // a resize or a resume: acted on above before the input is read
+      continue;
     }
     char chunk[256];
     const ssize_t got = ready > 0 ? read(STDIN_FILENO, chunk, sizeof chunk) : -1;

@@ -1,6 +1,6 @@
 // Output to the terminal: the console's stream buffer on std::cout, cursor placement and
 // clearing, all kept in step with the screen copy, the cursor shown only while the game
-// reads, and the repaint after a resume. Every escape sequence sent is listed in
+// reads, and the repaint after a resume or a resize. Every escape sequence sent is listed in
 // console/escape_codes.h.
 #include <poll.h>
 #include <unistd.h>
@@ -60,6 +60,8 @@ constexpr std::size_t kRepaintSize =
 static_assert(sizeof kShowCursor == sizeof kHideCursor, "either fits the repaint");
 char gRepaint[kRepaintSize];
 
+}  // namespace
+
 void Repaint() {
   std::size_t length = 0;
   std::memcpy(gRepaint, kClearScreen, sizeof kClearScreen - 1);
@@ -87,8 +89,6 @@ void Repaint() {
   gCursorLost = 1;
 }
 
-}  // namespace
-
 void InstallOutput() {
   // Never destroyed: the game may write until the very end of the process.
   static TerminalBuffer* buffer = new TerminalBuffer();
@@ -107,6 +107,10 @@ bool LastRowIsBlank() {
     }
   }
   return true;
+}
+
+void ForgetTerminalCursor() {
+  gCursorLost = 1;
 }
 
 TerminalCursor& TerminalCursorNow() {
@@ -134,13 +138,17 @@ void ShowCursorForInput(bool shown) {
 
 void BeginOutput() {
   gInOutput = 1;
+  KeepToTheSizeRule(true);
 }
 
 void EndOutput() {
+  KeepToTheSizeRule(false);
   for (;;) {
     while (gRepaintWanted) {
       gRepaintWanted = 0;
-      Repaint();
+      if (!ShowingSizeMessage()) {
+        Repaint();
+      }
     }
     gInOutput = 0;
     if (!gRepaintWanted) {
@@ -153,7 +161,21 @@ void EndOutput() {
   }
 }
 
+void TendTerminal() {
+  gInOutput = 1;
+  KeepToTheSizeRule(false);
+  EndOutput();
+}
+
+void HoldWhileTooSmall() {
+  BeginOutput();
+  EndOutput();
+}
+
 void RequestRepaint() {
+  if (ShowingSizeMessage()) {
+    return;  // the message is drawn again instead, outside the handler
+  }
   if (gInOutput) {
     gRepaintWanted = 1;
   } else {

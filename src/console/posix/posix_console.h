@@ -57,9 +57,34 @@ void EndOutput();
 // that no retry can mend, which EndOutput then acts on. Async-signal-safe.
 void WriteTerminal(const char* bytes, std::size_t length);
 void WriteTerminal(const std::string& bytes);
-// Redraws the whole screen copy: now, or when the output under way has ended.
-// Async-signal-safe.
+// Redraws the whole screen copy: now, or when the output under way has ended; not while the
+// terminal is too small. Async-signal-safe.
 void RequestRepaint();
+// Redraws the whole screen copy now, with the cursor where it stands and as it shows.
+// Async-signal-safe.
+void Repaint();
+// Makes the next cursor move an absolute one, after something else moved the cursor.
+void ForgetTerminalCursor();
+// Acts on a resize or a resume now, waiting for nothing (for pauses).
+void TendTerminal();
+// Returns once the terminal is large enough for the game (before reading input).
+void HoldWhileTooSmall();
+
+// terminal_size.cpp
+
+// Starts watching the terminal's size (on a terminal only).
+void WatchTerminalSize();
+// What to poll beside the input, so that a resize or a resume ends the wait; -1 when the size
+// is not watched. DrainWake empties it once it is readable.
+int WakeFd();
+void DrainWake();
+// From the handlers: the terminal was resized, or taken back after a stop. Async-signal-safe.
+void NoteResize();
+void NoteResume();
+bool ShowingSizeMessage();
+// Between BeginOutput and EndOutput: looks at the size again when a resize or resume asks for
+// it, shows the message or repaints, and with `hold` waits while the terminal is too small.
+void KeepToTheSizeRule(bool hold);
 
 // key_input.cpp
 

@@ -1,6 +1,7 @@
 // Signal handling: every signal that ends the process gives the terminal back first and is
 // then raised again, so the shell sees the real cause; a stop gives it back for the shell
-// and a continue takes it over again and repaints. Handlers make async-signal-safe calls only.
+// and a continue takes it over again and repaints; a resize is noted for the size rule.
+// Handlers make async-signal-safe calls only.
 #include <signal.h>
 
 #include <cerrno>
@@ -28,6 +29,7 @@ void TakeTerminalBack() {
   ResumeTerminal();
   if (OutputIsTerminal()) {
     RequestRepaint();
+    NoteResume();  // the terminal may have been resized while the shell had it
   }
 }
 
@@ -68,6 +70,12 @@ void OnContinue(int) {
   errno = savedErrno;
 }
 
+void OnResize(int) {
+  const int savedErrno = errno;
+  NoteResize();
+  errno = savedErrno;
+}
+
 // Installs `handler` for `signal` unless the signal was ignored when the run started (as
 // SIGHUP under nohup, or SIGINT for a background job): an ignored signal stays ignored.
 void Install(int signal, void (*handler)(int), int flags, struct sigaction* previous) {
@@ -95,6 +103,9 @@ void InstallSignalHandlers() {
   Install(SIGTSTP, OnStop, SA_RESTART, nullptr);
   sigaction(SIGTSTP, nullptr, &gStopAction);
   Install(SIGCONT, OnContinue, SA_RESTART, nullptr);
+  if (OutputIsTerminal()) {
+    Install(SIGWINCH, OnResize, SA_RESTART, nullptr);
+  }
 }
 
 }  // namespace posix_console

@@ -155,6 +155,9 @@ void OpenConsole() {
   }
   // The way back is in place before the terminal is touched.
   std::atexit(RestoreAtExit);
+  if (gOutputIsTerminal) {
+    WatchTerminalSize();
+  }
   InstallSignalHandlers();
   ResumeTerminal();
   if (gOutputIsTerminal) {
