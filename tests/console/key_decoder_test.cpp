@@ -246,15 +246,11 @@ INSTANTIATE_TEST_SUITE_P(Steps, KeyDecoderStepTest, ::testing::ValuesIn(kStepCas
 
 // What ReadKey makes of each kind of decoded key.
 struct KeyCodeCase {
-  const char* name;
+  const char* what;
   DecodedKey key;
   int code;
   int owedCode;
 };
-
-void PrintTo(const KeyCodeCase& value, std::ostream* out) {
-  *out << value.name;
-}
 
 const KeyCodeCase kKeyCodeCases[] = {
     {"CodeAsIs", {KeyKind::kCode, 1, 0, 13}, 13, -1},
@@ -273,6 +269,6 @@ TEST_P(KeyCodeForTest, GivesTheCodeAndOwesTheRest) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, KeyCodeForTest, ::testing::ValuesIn(kKeyCodeCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         table::CaseName<KeyCodeCase>);
 
 }  // namespace

@@ -4,10 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <ostream>
 #include <string>
 
 #include "console/escape_codes.h"
+#include "console/read_number.h"
 #include "support/case_names.h"
 
 namespace {
@@ -175,15 +177,34 @@ TEST_F(LineEditorTest, CombiningMarksBeyondWhatACellHoldsAreRefused) {
   EXPECT_EQ(Row(1), "");
 }
 
-TEST_F(LineEditorTest, BackspaceAfterTheLineScrolledTheScreen) {
+// The echo stops where it would pass the last cell of row 25, so it never scrolls the screen;
+// what comes after is kept in the line all the same, and Backspace takes it out unseen.
+TEST_F(LineEditorTest, EchoStopsAtTheLastCellOfTheScreen) {
   PlaceCursor(screen_, 79, 25);
-  Type("ab");  // b fills row 25, the screen scrolls
-  EXPECT_EQ(screen_.scrolls, 1);
-  EXPECT_EQ(Row(24), std::string(78, ' ') + "ab");
-  Type("\x7f");
-  ExpectCursor(80, 24);
-  EXPECT_EQ(Row(24), std::string(78, ' ') + "a");
+  Type("ab\xE6\x97\xA5");
+  EXPECT_EQ(editor_.line, "ab\xE6\x97\xA5");
+  EXPECT_EQ(screen_.scrolls, 0);
+  EXPECT_EQ(Row(25), std::string(78, ' ') + "a");
+  ExpectCursor(80, 25);
+  const std::string sent = terminal_;
+  Type("\x7f\x7f");
   EXPECT_EQ(editor_.line, "a");
+  EXPECT_EQ(terminal_, sent) << "nothing shown, nothing to blank";
+  Type("\x7f");
+  EXPECT_EQ(Row(25), "");
+  ExpectCursor(79, 25);
+  Type("x");
+  EXPECT_EQ(Row(25), std::string(78, ' ') + "x");
+}
+
+// A wide character shows only where both its columns fit before the last cell.
+TEST_F(LineEditorTest, WideCharacterThatWouldFillTheLastCellIsNotShown) {
+  PlaceCursor(screen_, 78, 25);
+  Type("\xE6\x97\xA5\xE6\x97\xA5");
+  EXPECT_EQ(editor_.line, "\xE6\x97\xA5\xE6\x97\xA5");
+  EXPECT_EQ(Row(25), std::string(77, ' ') + "\xE6\x97\xA5");
+  ExpectCursor(80, 25);
+  EXPECT_EQ(screen_.scrolls, 0);
 }
 
 struct IgnoredCase {
@@ -255,8 +276,13 @@ const LongLineCase kLongLineCases[] = {
     {"RestOfAFloodDropped", kFullLine + std::string(10000, 'b'), kFullLine, "b", 0},
     {"CharacterThatWouldNotFitDropped", kFullLine.substr(1) + "\xC3\xA9" + "z",
      kFullLine.substr(1) + "z", "\xC3\xA9", 0},
+    // Far past the last cell of the screen: kept, not shown.
     {"CombiningMarkThatWouldNotFitDropped", kFullLine.substr(2) + kAcute + kAcute,
-     kFullLine.substr(2) + kAcute, kAcute, 1},
+     kFullLine.substr(2) + kAcute, kAcute, 0},
+    // Found by fuzzing while the leading zeros were being kept out of the count: a mark on
+    // an ordinary character counted a byte less than it has.
+    {"MarksCountAllTheirBytes", kFullLine.substr(6) + "e" + kAcute + kAcute + kAcute,
+     kFullLine.substr(6) + "e" + kAcute + kAcute, kAcute, 0},
     {"BackspaceMakesRoomAgain",
      kFullLine + "b\x7f"
                  "c",
@@ -282,6 +308,54 @@ TEST_P(LineEditorLongLineTest, KeepsTheLongestLineAndDropsTheRest) {
 
 INSTANTIATE_TEST_SUITE_P(Lines, LineEditorLongLineTest, ::testing::ValuesIn(kLongLineCases),
                          table::CaseName<LongLineCase>);
+
+struct LongNumberCase {
+  const char* what;
+  std::string typed;  // then Enter
+  std::size_t kept;   // the bytes of the line kept
+  std::optional<std::int32_t> number;
+};
+
+const std::string kZeros(10000, '0');
+const std::string kBlanks(10000, ' ');
+
+const LongNumberCase kLongNumberCases[] = {
+    {"ZerosBeforeTheDigitsAreNotCounted", kZeros + "1500", kLongestLine + 4, 1500},
+    {"NorBlanksAndTheSign", kBlanks + "-" + kZeros + "42abc", 2 * kLongestLine + 6, -42},
+    {"NorForAPlusSign", "+" + kZeros + "7", kLongestLine + 2, 7},
+    {"ZerosAloneAreZero", kZeros, kLongestLine, 0},
+    {"ZerosThenALetterAreZero", kZeros + "x", kLongestLine + 1, 0},
+    {"BlanksAloneAreNoNumber", kBlanks, kLongestLine, std::nullopt},
+    {"DigitsAfterTheZerosCount", "00" + std::string(5000, '1'), 2 + kLongestLine, std::nullopt},
+    {"ZerosAfterADigitCount", "1" + kZeros, kLongestLine, std::nullopt},
+    {"ASecondSignCounts", "-" + std::string(5000, '-') + "5", kLongestLine + 1, std::nullopt},
+    {"ZerosAfterBlanksAfterASignCount", "- " + kZeros + "5", kLongestLine + 1, std::nullopt},
+};
+
+class LineEditorLongNumberTest : public LineEditorTest,
+                                 public ::testing::WithParamInterface<LongNumberCase> {};
+
+// However long the line, the number at its start is the one typed, from a line kept short.
+TEST_P(LineEditorLongNumberTest, KeepsTheNumberOfALineOfAnyLength) {
+  Type(GetParam().typed);
+  EXPECT_EQ(screen_.scrolls, 0) << "the echo scrolled the screen";
+  Type("\r");
+  EXPECT_EQ(editor_.line.size(), GetParam().kept);
+  EXPECT_EQ(ParseLeadingInteger(editor_.line), GetParam().number);
+  EXPECT_EQ(ParseLeadingInteger(editor_.line), ParseLeadingInteger(GetParam().typed));
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, LineEditorLongNumberTest, ::testing::ValuesIn(kLongNumberCases),
+                         table::CaseName<LongNumberCase>);
+
+// A combining mark ends the number where it stands: the zero it joins counts from then on,
+// and the next zero is no leading one.
+TEST_F(LineEditorTest, CombiningMarkOnALeadingZeroEndsTheLead) {
+  Type("00" + kAcute + kZeros + "1\r");
+  EXPECT_EQ(editor_.line.size(), kLongestLine + 1) << "the first zero alone uncounted";
+  EXPECT_EQ(editor_.line.substr(0, 5), "00" + kAcute + "0");
+  EXPECT_EQ(ParseLeadingInteger(editor_.line), 0);
+}
 
 TEST_F(LineEditorTest, LineFeedEndsALineToo) {
   Type("ab\ncd");

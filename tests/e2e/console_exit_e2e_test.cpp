@@ -103,8 +103,9 @@ TEST_P(ConsoleEnd, LeavesTheTerminalAsItWasFound) {
   EXPECT_TRUE(pty::SameSettings(probe.Settings(), probe.InitialSettings()))
       << "after: " << pty::DescribeSettings(probe.Settings())
       << "\nbefore: " << pty::DescribeSettings(probe.InitialSettings());
-  // The main screen is back: nothing the probe wrote is left on it.
+  // The main screen is back: nothing the probe wrote is left on it, and the cursor shows.
   EXPECT_EQ(probe.Row(1), "");
+  EXPECT_TRUE(probe.CursorVisible());
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, ConsoleEnd, ::testing::ValuesIn(kEndCases),

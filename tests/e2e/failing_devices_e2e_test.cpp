@@ -181,7 +181,8 @@ INSTANTIATE_TEST_SUITE_P(Folders, BrokenCueFolder, ::testing::ValuesIn(kCueFolde
                          table::CaseName<CueFolderCase>);
 
 // The terminal's input stays the player's while the output fails: the game must end through
-// it, not go on blind waiting for keys.
+// it, not go on blind waiting for keys, and say why on stderr (the terminal here) with status
+// 1. A terminal that hangs up is the player gone, as at the end of input.
 enum class Act { kNothing, kHangUp };
 
 struct OutputCase {
@@ -190,28 +191,45 @@ struct OutputCase {
   std::vector<int> ignoredSignals;
   Act act;
   std::string status;
+  std::string message;    // on stderr
   bool settingsReadable;  // a hung-up terminal's settings cannot be read any more
 };
 
+const std::string kCannotWrite = "tumblebet: cannot write to the terminal: ";
+
 const OutputCase kOutputCases[] = {
-    {"StdoutClosed", "exec \"$0\" >&-", {}, Act::kNothing, "exit status 0", true},
-    {"StdoutAFullDevice", "exec \"$0\" >/dev/full", {}, Act::kNothing, "exit status 0", true},
+    {"StdoutClosed",
+     "exec \"$0\" >&-",
+     {},
+     Act::kNothing,
+     "exit status 1",
+     kCannotWrite + "Bad file descriptor",
+     true},
+    {"StdoutAFullDevice",
+     "exec \"$0\" >/dev/full",
+     {},
+     Act::kNothing,
+     "exit status 1",
+     kCannotWrite + "No space left on device",
+     true},
     // The reader leaves at once; the game's next write finds the pipe closed.
     {"StdoutAPipeWithoutReader",
      "trap '' PIPE; \"$0\" | true; exit \"${PIPESTATUS[0]}\"",
      {},
      Act::kNothing,
-     "exit status 0",
+     "exit status 1",
+     kCannotWrite + "Broken pipe",
      true},
     {"StdoutAPipeWithoutReaderBySigpipe",
      "\"$0\" | true; exit \"${PIPESTATUS[0]}\"",
      {},
      Act::kNothing,
      "exit status 141",
+     "",
      true},
     // Hung up at the title, before its question: a write to the terminal fails next.
-    {"TerminalHungUpUnderNohup", "", {SIGHUP}, Act::kHangUp, "exit status 0", false},
-    {"TerminalHungUp", "", {}, Act::kHangUp, "killed by signal 1 (Hangup)", false},
+    {"TerminalHungUpUnderNohup", "", {SIGHUP}, Act::kHangUp, "exit status 0", "", false},
+    {"TerminalHungUp", "", {}, Act::kHangUp, "killed by signal 1 (Hangup)", "", false},
 };
 
 class FailingOutput : public ::testing::TestWithParam<OutputCase> {};
@@ -233,6 +251,11 @@ TEST_P(FailingOutput, EndsTheRunWithoutSpinning) {
     }
     ASSERT_TRUE(game.WaitForExit()) << "still running\n" << game.Screen();
     EXPECT_EQ(pty::Describe(game.Status()), output.status);
+    if (!output.message.empty()) {
+      EXPECT_NE(game.Output().find(output.message + "\r\n"), std::string::npos) << game.Output();
+    } else if (output.settingsReadable) {
+      EXPECT_EQ(game.Output().find("tumblebet:"), std::string::npos) << game.Output();
+    }
     if (output.settingsReadable) {
       EXPECT_TRUE(pty::SameSettings(game.Settings(), game.InitialSettings()))
           << "after: " << pty::DescribeSettings(game.Settings());

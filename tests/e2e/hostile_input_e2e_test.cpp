@@ -32,12 +32,12 @@ const std::string kSummaryPrompt = "Press escape to exit";
 
 // The checks themselves, on output with and without what the game must never send.
 TEST(TerminalEffects, TellTheGamesOwnOutputFromForeignBytes) {
-  EXPECT_EQ(ForeignOutput("\x1b[?1049h\x1b[1;25r\x1b[H\x1b[2J\x1b[22;27HAnn \xC3\xA9\r\n"
-                          "\x1b[r\x1b[?1049l\x1b[?25h"),
+  EXPECT_EQ(ForeignOutput("\x1b[?1049h\x1b[1;25r\x1b[?25l\x1b[H\x1b[2J\x1b[22;27HAnn \xC3\xA9\r\n"
+                          "\x1b[23H\x1b[K\x1b[3C\b\x1b[A\x1b[r\x1b[?1049l\x1b[?25h"),
             "");
   const std::string kForeign[] = {"a\x1b[31mb", "\x1b]0;title\x07", "\x07",        "\t",
                                   "\x1b[6n",    "\xC2\x9B",         "\xC3(",       "\x9B",
-                                  "\x1b[2;H",   "\x1b[?25l",        "\xED\xA0\x80"};
+                                  "\x1b[2;H",   "\x1b[3J",          "\xED\xA0\x80"};
   for (const std::string& output : kForeign) {
     EXPECT_NE(ForeignOutput(output), "") << output;
   }
