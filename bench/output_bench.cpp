@@ -16,6 +16,7 @@
 // run of blanks (an erase), and clearing instead when that is cheaper; plus, where the cursor
 // shows after the write, the move to where it stands, six bytes to show or hide it, and the
 // alternate screen and its scrolling rows at their own lengths.
+#include <time.h>
 #include <unistd.h>
 #include <vterm.h>
 
@@ -41,8 +42,11 @@
 extern "C" ssize_t __real_write(int fd, const void* bytes, size_t count);
 extern "C" ssize_t __wrap_write(int fd, const void* bytes, size_t count);
 
-// The game without its pauses: they write nothing, only take time.
-void Pause(int) {}
+// The game without its pauses, which write nothing and only take time: the console's sleeps
+// return at once (linked with --wrap=clock_nanosleep).
+extern "C" int __wrap_clock_nanosleep(clockid_t, int, const timespec*, timespec*) {
+  return 0;
+}
 
 namespace {
 
@@ -260,7 +264,7 @@ void ReportFigures() {
   OpenConsole();
   SeedDraws(seed);
   MatchState match;
-  ShowTitleScreen(match);
+  match.playerName = ShowTitleScreen();
   RunMatch(match);
   std::exit(3);  // never reached: the run ends from its closing summary
 }
