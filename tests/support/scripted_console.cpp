@@ -88,6 +88,7 @@ void Reset() {
   console.journal.clear();
   console.now = 0;
   console.copyScreens = true;
+  SetPace(Pace::kNormal);
 }
 
 void CopyScreens(bool on) {
@@ -232,7 +233,7 @@ void ClearScreen() {
   scripted::Record(scripted::Event::Kind::kClear, 0);
 }
 
-void Pause(int milliseconds) {
+void WaitMilliseconds(int milliseconds) {
   scripted::Record(scripted::Event::Kind::kPause, milliseconds);
   if (milliseconds > 0) {
     scripted::Console().now += milliseconds;
@@ -254,6 +255,10 @@ std::string ReadLine() {
   std::string line = EditTypedLine(scripted::Console().screen, typed, ignored);
   scripted::Record(scripted::Event::Kind::kLine, 0, line, std::move(screen));
   return line;
+}
+
+const char* PlatformName() {
+  return scripted::kPlatformName;
 }
 
 void PlayCue(const char* file) {

@@ -53,7 +53,8 @@ struct Event {
   enum class Kind { kPause, kCue, kClear, kKey, kLine, kDraw, kEnd };
   Kind kind;
   std::int64_t time;  // virtual milliseconds since Reset
-  int value = 0;      // pause length, key code, draw result, exit status
+  int value = 0;      // pause length (as the platform was asked to wait, the pace applied),
+                      // key code, draw result, exit status
   std::string text;   // cue file, line read, draw modulus as text
   // What the player sees during the event: for a pause or a cue the screen as it begins,
   // which stands for its whole length; for a clearing the cleared screen; for a key or a
@@ -63,8 +64,12 @@ struct Event {
 };
 
 // Starts afresh: blank screen, cursor at 1,1, empty script and journal, clock at 0, no
-// supplier, screen copies on. Also installs the scripted stream buffer on std::cout (once).
+// supplier, screen copies on, the normal pace. Also installs the scripted stream buffer on
+// std::cout (once).
 void Reset();
+
+// The platform's name the scripted console gives, which the title shows.
+inline constexpr char kPlatformName[] = "the scripted console";
 
 // Whether events get a copy of the screen (on after Reset). Long randomised runs turn the
 // copies off, so the journal stays small.

@@ -1,4 +1,4 @@
-// Pause: a sleep to an absolute deadline on the monotonic clock, so signals and a busy
+// Pause's wait: a sleep to an absolute deadline on the monotonic clock, so signals and a busy
 // processor neither shorten nor stretch it, and no processor time is spent waiting.
 #include <time.h>
 
@@ -48,7 +48,7 @@ void SleepUntil(const timespec& deadline) {
 
 }  // namespace
 
-void Pause(int milliseconds) {
+void WaitMilliseconds(int milliseconds) {
   if (milliseconds <= 0) {
     return;
   }
