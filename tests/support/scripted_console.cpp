@@ -22,6 +22,7 @@ struct ScriptedConsole {
   std::vector<Event> journal;
   std::int64_t now = 0;
   bool copyScreens = true;
+  int cueLength = 0;
 };
 
 ScriptedConsole& Console() {
@@ -88,7 +89,13 @@ void Reset() {
   console.journal.clear();
   console.now = 0;
   console.copyScreens = true;
+  console.cueLength = 0;
   SetPace(Pace::kNormal);
+  SetCueMode(CueMode::kPlayed);
+}
+
+void CueLength(int milliseconds) {
+  Console().cueLength = milliseconds;
 }
 
 void CopyScreens(bool on) {
@@ -262,7 +269,14 @@ const char* PlatformName() {
 }
 
 void PlayCue(const char* file) {
-  scripted::Record(scripted::Event::Kind::kCue, 0, file);
+  const CueMode mode = CurrentCueMode();
+  if (mode == CueMode::kSkipped) {
+    return;
+  }
+  scripted::ScriptedConsole& console = scripted::Console();
+  scripted::Record(scripted::Event::Kind::kCue, console.cueLength, file);
+  console.journal.back().heard = mode == CueMode::kPlayed;
+  console.now += console.cueLength;
 }
 
 void EndProgram() {
