@@ -1,7 +1,7 @@
 // Cue playback on Windows: the named WAV file, played to its end before the call returns,
-// or, muted, read and waited out for its length without sound. Cues are looked for in data\
-// under the working directory, or else in the cue folder of an installed game beside the
-// executable.
+// or, muted, read and waited out for its length without sound. Cues are looked for in the
+// data folder under the working directory, or else in the cue folder of an installed game
+// beside the executable.
 #define WIN32_LEAN_AND_MEAN
 #define NOMINMAX
 #include <windows.h>
