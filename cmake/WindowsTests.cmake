@@ -13,6 +13,12 @@ add_test(NAME tumblebet_resources_carry_the_version
          COMMAND ${PROJECT_SOURCE_DIR}/scripts/windows/check-resources.sh ${CMAKE_RC_COMPILER}
                  $<TARGET_FILE:tumblebet> ${PROJECT_VERSION} ${PROJECT_SOURCE_DIR}/LICENSE)
 
+# Options that only print do so without a console: the version, and an unknown option.
+add_test(NAME tumblebet_command_line_prints_without_a_console
+         COMMAND ${PROJECT_SOURCE_DIR}/scripts/windows/command-line-test.sh
+                 ${CMAKE_BINARY_DIR}/wine $<TARGET_FILE:tumblebet>
+                 ${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR})
+
 # Without a console the first key read fails for good: the run must end, not spin.
 add_test(NAME tumblebet_without_a_console_ends_cleanly
          COMMAND ${PROJECT_SOURCE_DIR}/scripts/windows/no-console-test.sh

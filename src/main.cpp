@@ -1,16 +1,50 @@
-// The entry point: take over the console, seed the draws once, show the title, play.
-#include <ctime>
+// The entry point: read the command line, take over the console, apply the options (pace,
+// cues, the draws' seed), show the title, play. Help, the version and a usage error are
+// written before the console is opened, so they leave the terminal as it was.
+#include <iostream>
 
+#include "command_line.h"
 #include "console/console.h"
-#include "match/draws.h"
 #include "match/match_loop.h"
 #include "match/match_state.h"
+#include "run_options.h"
+#include "screens/game_version.h"
 #include "screens/title_screen.h"
 
-int main() {
+namespace {
+
+constexpr int kUsageErrorStatus = 2;
+constexpr int kFailureStatus = 1;
+
+// Ends a run that only printed: 0, or a failure when standard output took nothing of it (a
+// full disk, a closed pipe), which must not pass for success.
+int EndPrinting() {
+  if (!std::cout.flush()) {
+    std::cerr << "tumblebet: cannot write to standard output\n";
+    return kFailureStatus;
+  }
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  const CommandLine command = ParseCommandLine(argc, argv);
+  switch (command.action) {
+    case CommandAction::kShowHelp:
+      std::cout << kUsageText;
+      return EndPrinting();
+    case CommandAction::kShowVersion:
+      std::cout << "tumblebet " << kGameVersion << "\n";
+      return EndPrinting();
+    case CommandAction::kUsageError:
+      std::cerr << "tumblebet: " << command.error << "\n" << kUsageHint;
+      return kUsageErrorStatus;
+    case CommandAction::kPlay:
+      break;
+  }
   OpenConsole();
-  // The low 32 bits of the calendar time in seconds.
-  SeedDraws(static_cast<unsigned>(std::time(nullptr)));
+  ApplyRunOptions(command.options);
   MatchState match;
   match.playerName = ShowTitleScreen();
   RunMatch(match);

@@ -1,7 +1,8 @@
 // The console services that every screen and turn uses: text at fixed positions, pauses,
 // and key, line and number input. Each platform defines them in its own files and the build
 // links exactly one; the game code never sees a platform header. The sound cues are
-// sound/sound.h's.
+// sound/sound.h's. The few primitives that are the same everywhere (shared_primitives.cpp)
+// are built on the platform's; what a platform defines beneath them is at the end.
 //
 // Text itself is written to std::cout in pieces. OpenConsole installs the console's own
 // stream buffer there, so every piece shows the moment it is written.
@@ -35,8 +36,13 @@ void EraseLine();
 // Blanks the whole screen and puts the cursor at column 1, row 1.
 void ClearScreen();
 
-// Returns once `milliseconds` have passed; 0 or less returns at once. Input typed meanwhile
-// waits for the next read.
+// How long the game's pauses last: as written, or a quarter as long for a quicker game.
+// Set once by main, before the first pause; kNormal until then.
+enum class Pace { kNormal, kFast };
+void SetPace(Pace pace);
+
+// Returns once `milliseconds` have passed, a quarter of that at the fast pace; 0 or less
+// returns at once. Input typed meanwhile waits for the next read.
 void Pause(int milliseconds);
 
 // One keystroke, without echo and without Enter. A key without a character gives two codes
@@ -60,3 +66,13 @@ int FoldKey(int code);
 
 // Ends the run with exit status 0, leaving the terminal as it was found.
 [[noreturn]] void EndProgram();
+
+// Beneath the shared primitives: what each platform defines besides the services above.
+
+// Returns once `milliseconds` have passed, the pace already applied; 0 or less returns at
+// once. Pause's wait.
+void WaitMilliseconds(int milliseconds);
+
+// The platform the game runs on, as the title names it: "Linux", "macOS", "Windows", "the
+// Web". Each platform's build selects the file that defines it.
+const char* PlatformName();

@@ -6,8 +6,9 @@
 #include <cstddef>
 #include <string_view>
 
-// How long a terminal may take between the bytes of one key's sequence. A lone Escape is
-// told from the start of a sequence only when this much time has passed after it.
+// How long a terminal may take between the bytes of one key's sequence, unless the player
+// sets another wait (escape_delay.h). A lone Escape is told from the start of a sequence only
+// when this much time has passed after it.
 constexpr int kEscapeDelayMs = 50;
 
 enum class KeyKind {
@@ -25,7 +26,7 @@ struct DecodedKey {
   int code;            // kCode and kExtended
 };
 
-// Decodes the first key of `bytes`. `timedOut` says that kEscapeDelayMs have passed since
+// Decodes the first key of `bytes`. `timedOut` says that the Escape wait has passed since
 // the last byte arrived (or that no more bytes will come): a sequence still incomplete then
 // is decided at once, so a non-empty queue never gives kWaiting when timed out.
 DecodedKey DecodeKey(std::string_view bytes, bool timedOut);

@@ -6,6 +6,23 @@
 #include "console/console.h"
 #include "console/read_number.h"
 
+namespace {
+
+// Set once, before the first pause.
+Pace gPace = Pace::kNormal;
+
+}  // namespace
+
+void SetPace(Pace pace) {
+  gPace = pace;
+}
+
+// The pace is applied here alone, so every platform waits the same, and the scripted
+// console's journal shows what the platform was asked to wait.
+void Pause(int milliseconds) {
+  WaitMilliseconds(gPace == Pace::kFast ? milliseconds / 4 : milliseconds);
+}
+
 void EraseLine() {
   std::cout << std::string(kLineWidth, ' ');
 }

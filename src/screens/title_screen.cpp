@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "console/console.h"
+#include "screens/game_version.h"
 #include "screens/instructions.h"
 #include "screens/player_name.h"
 #include "screens/screen_steps.h"
@@ -16,7 +17,7 @@ void WriteTitle() {
   MoveCursor(34, 7);
   std::cout << "Tumblebet";
   MoveCursor(36, 9);
-  std::cout << "Version 1.0 for Windows";
+  std::cout << "Version " << kGameVersion << " for " << PlatformName();
   MoveCursor(23, 12);
   std::cout << "Made by the Tumblebet developers";
   MoveCursor(23, 14);

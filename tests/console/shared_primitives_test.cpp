@@ -1,4 +1,4 @@
-// ReadNumber and EraseLine against the scripted console.
+// ReadNumber, EraseLine and the pace of Pause against the scripted console.
 #include <iostream>
 
 #include "console/console.h"
@@ -105,6 +105,22 @@ TEST(FoldKeyTest, FoldsOnlyTheCapitalLetters) {
   for (const auto& c : kCases) {
     EXPECT_EQ(FoldKey(c.code), c.folded) << "code " << c.code;
   }
+}
+
+// The platform is asked to wait what the game asked for, or a quarter of it at the fast pace;
+// the pace holds until it is set again.
+TEST_F(SharedPrimitivesTest, PauseAsksThePlatformForTheWaitAtThePace) {
+  Play([] {
+    Pause(1000);
+    SetPace(Pace::kFast);
+    for (int milliseconds : {200, 500, 1000, 3000, 4000, 0}) {
+      Pause(milliseconds);
+    }
+    SetPace(Pace::kNormal);
+    Pause(500);
+  });
+  EXPECT_EQ(scripted::Pauses(), (std::vector<int>{1000, 50, 125, 250, 750, 1000, 0, 500}));
+  EXPECT_EQ(scripted::Now(), 1000 + 2175 + 500);
 }
 
 }  // namespace

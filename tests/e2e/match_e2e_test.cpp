@@ -1,5 +1,6 @@
 // The match in the real game, in a pseudo-terminal: the player's rolls as the terminal shows
-// them, and Page Down at the computer's roll request, whose second code quits like Q.
+// them, Page Down at the computer's roll request, whose second code quits like Q, and the
+// same dice from the same seed.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -125,6 +126,30 @@ TEST_F(MatchEndToEnd, PageDownAtTheComputersRollRequestQuitsAsQ) {
   EXPECT_EQ(Game().Row(12), "We played 0 games");
   Game().Send("\x1b");
   ExpectCleanExit();
+}
+
+// Two runs with the same seed and the same keys roll the same dice: their screens after the
+// first two rolls are the same, row for row.
+TEST_F(MatchEndToEnd, TheSameSeedRollsTheSameDice) {
+  std::vector<std::string> screens;
+  for (int run = 0; run < 2; ++run) {
+    Restart({"--fast", "--seed", "20261220"});
+    StartGame("1000");
+    for (int roll = 0; roll < 2; ++roll) {
+      ASSERT_EQ(BetTenOnSeven(), kRollPrompts[0]) << Game().Screen();
+    }
+    std::string rows;
+    for (int row = 1; row <= 25; ++row) {
+      rows += Game().Row(row) + "\n";
+    }
+    EXPECT_EQ(Game().Row(6).rfind("You rolled ", 0), 0u) << Game().Screen();
+    screens.push_back(rows);
+    Answer("999\r");
+    ASSERT_TRUE(Game().WaitForRow(22, "Press escape to exit")) << Game().Screen();
+    Game().Send("\x1b");
+    ExpectCleanExit();
+  }
+  EXPECT_EQ(screens[0], screens[1]);
 }
 
 }  // namespace

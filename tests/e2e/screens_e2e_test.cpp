@@ -12,6 +12,13 @@ namespace {
 
 using namespace std::chrono_literals;
 
+// The version line names the platform the game was built for.
+#if defined(__APPLE__)
+const std::string kVersionLine = "Version 1.0 for macOS";
+#else
+const std::string kVersionLine = "Version 1.0 for Linux";
+#endif
+
 // What a quick game showed at its verdict, and whether the run reached the summary.
 struct GameRecord {
   std::string verdictRow13;
@@ -25,7 +32,7 @@ class ScreensEndToEnd : public GameEndToEnd {
   void ExpectTitle() {
     ASSERT_TRUE(Game().WaitForRow(22, "Do you want instructions?  Y or N")) << Game().Screen();
     EXPECT_EQ(Game().Row(7), std::string(33, ' ') + "Tumblebet");
-    EXPECT_EQ(Game().Row(9), std::string(35, ' ') + "Version 1.0 for Windows");
+    EXPECT_EQ(Game().Row(9), std::string(35, ' ') + kVersionLine);
     EXPECT_EQ(Game().Row(12), std::string(22, ' ') + "Made by the Tumblebet developers");
     EXPECT_EQ(Game().Row(14),
               std::string(22, ' ') + "Write to us on the Tumblebet project's issue tracker");

@@ -21,7 +21,7 @@ const std::string kNamePrompt = "What is your first name?  ";
 // The title as it stands while the question waits, whatever was on screen before.
 const Strings kTitleScreen = ScreenWith({
     {34, 7, "Tumblebet"},
-    {36, 9, "Version 1.0 for Windows"},
+    {36, 9, "Version 1.0 for the scripted console"},
     {23, 12, "Made by the Tumblebet developers"},
     {23, 14, "Write to us on the Tumblebet project's issue tracker"},
     {1, 16, "Tumblebet is free software under the MIT License: you may use, copy, change"},

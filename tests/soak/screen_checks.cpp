@@ -32,7 +32,7 @@ std::string KeptName(const std::string& line) {
 void CheckTitle(JournalWindow& window) {
   TakeClear(window, "the title screen");
   ExpectRow(7, "Tumblebet", "the game's name", 34);
-  ExpectRow(9, "Version 1.0 for Windows", "the version line", 36);
+  ExpectRow(9, "Version 1.0 for the scripted console", "the version line", 36);
 }
 
 void CheckPage(Prompt page, JournalWindow& window) {

@@ -1,7 +1,7 @@
 // PlayCue on SDL's disk driver, which writes what the device plays to a file in real time:
 // the exact samples of a cue reach the device once, in order, in the file's own format, after
 // a lead-in of silence; the call returns after the cue's length and not much more; a cue that
-// cannot be read never opens the device.
+// cannot be read, or is muted or skipped, never opens the device.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -66,6 +66,30 @@ double PlayTimed(const std::string& file) {
   const auto start = Clock::now();
   PlayCue(file.c_str());
   return Seconds(Clock::now() - start).count();
+}
+
+// First, while the device has never been opened in this process: a muted cue is read and
+// waited out for its own length, a skipped one returns at once, and neither opens the
+// device, whose file is then never written.
+TEST(PlayCueDiskTest, MutedCuesAreWaitedOutAndSkippedOnesReturnAtOnceWithoutTheDevice) {
+  for (const CueMode mode : {CueMode::kWaitedOut, CueMode::kSkipped}) {
+    SetCueMode(mode);
+    ForEachCueCase([mode](const CueCase& c, const TempCueFolder& folder, const std::string& file) {
+      SCOPED_TRACE(std::string(c.name) + (mode == CueMode::kSkipped ? ", skipped" : ", muted"));
+      const std::string output = folder.FilePath(file + ".out");
+      OutputTo(output);
+      const double took = PlayTimed(file);
+      if (mode == CueMode::kWaitedOut && !c.playedBytes.empty()) {
+        EXPECT_GE(took, c.Seconds());
+        EXPECT_LT(took, c.Seconds() + kSlack);
+      } else {
+        EXPECT_LT(took, kAtOnce);
+      }
+      struct stat status {};
+      EXPECT_NE(stat(output.c_str(), &status), 0) << "the device was opened";
+    });
+  }
+  SetCueMode(CueMode::kPlayed);
 }
 
 TEST(PlayCueDiskTest, EachCaseIsPlayedWholeOnceOrNotAtAll) {

@@ -13,11 +13,20 @@ void GameEndToEnd::SetUp() {
     throw std::runtime_error("cannot make a working folder");
   }
   folder_ = folder;
+  Restart({});
+}
+
+void GameEndToEnd::Restart(const std::vector<std::string>& arguments,
+                           const std::vector<std::string>& environment) {
+  game_.reset();
   pty::SessionOptions options;
   options.arguments = {TUMBLEBET_GAME_PATH};
+  options.arguments.insert(options.arguments.end(), arguments.begin(), arguments.end());
+  options.environment = environment;
   options.workingDirectory = folder_;
   Configure(options);
   game_ = std::make_unique<pty::Session>(options);
+  answeredAt_ = 0;
 }
 
 void GameEndToEnd::TearDown() {

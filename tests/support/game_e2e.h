@@ -23,6 +23,11 @@ class GameEndToEnd : public ::testing::Test {
 
   pty::Session& Game() { return *game_; }
 
+  // Ends the game under test and starts it afresh in the same folder, with the command line
+  // `arguments` and the "NAME=value" entries of `environment`.
+  void Restart(const std::vector<std::string>& arguments,
+               const std::vector<std::string>& environment = {});
+
   // Sends what is typed in answer to the prompt on screen; a prompt counts as fresh only
   // when it has been written since.
   void Answer(const std::string& bytes);

@@ -17,7 +17,7 @@ std::string StepName(const scripted::Event& event) {
     case Kind::kPause:
       return "pause " + std::to_string(event.value);
     case Kind::kCue:
-      return "cue " + event.text;
+      return (event.heard ? "cue " : "muted cue ") + event.text;
     case Kind::kClear:
       return "clear";
     case Kind::kKey:

@@ -14,8 +14,8 @@ namespace journal {
 
 using Strings = std::vector<std::string>;
 
-// An event as a short word: "pause 1000", "cue exit.wav", "clear", "key 27", "line Ann",
-// "draw 6" (the modulus), "end 0".
+// An event as a short word: "pause 1000", "cue exit.wav" ("muted cue exit.wav" when only
+// waited out), "clear", "key 27", "line Ann", "draw 6" (the modulus), "end 0".
 std::string StepName(const scripted::Event& event);
 
 // The journal's steps in order; those from the first one equal to `from` on (all of them

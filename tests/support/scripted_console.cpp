@@ -22,6 +22,7 @@ struct ScriptedConsole {
   std::vector<Event> journal;
   std::int64_t now = 0;
   bool copyScreens = true;
+  int cueLength = 0;
 };
 
 ScriptedConsole& Console() {
@@ -88,6 +89,13 @@ void Reset() {
   console.journal.clear();
   console.now = 0;
   console.copyScreens = true;
+  console.cueLength = 0;
+  SetPace(Pace::kNormal);
+  SetCueMode(CueMode::kPlayed);
+}
+
+void CueLength(int milliseconds) {
+  Console().cueLength = milliseconds;
 }
 
 void CopyScreens(bool on) {
@@ -232,7 +240,7 @@ void ClearScreen() {
   scripted::Record(scripted::Event::Kind::kClear, 0);
 }
 
-void Pause(int milliseconds) {
+void WaitMilliseconds(int milliseconds) {
   scripted::Record(scripted::Event::Kind::kPause, milliseconds);
   if (milliseconds > 0) {
     scripted::Console().now += milliseconds;
@@ -256,8 +264,19 @@ std::string ReadLine() {
   return line;
 }
 
+const char* PlatformName() {
+  return scripted::kPlatformName;
+}
+
 void PlayCue(const char* file) {
-  scripted::Record(scripted::Event::Kind::kCue, 0, file);
+  const CueMode mode = CurrentCueMode();
+  if (mode == CueMode::kSkipped) {
+    return;
+  }
+  scripted::ScriptedConsole& console = scripted::Console();
+  scripted::Record(scripted::Event::Kind::kCue, console.cueLength, file);
+  console.journal.back().heard = mode == CueMode::kPlayed;
+  console.now += console.cueLength;
 }
 
 void EndProgram() {

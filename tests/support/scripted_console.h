@@ -53,18 +53,29 @@ struct Event {
   enum class Kind { kPause, kCue, kClear, kKey, kLine, kDraw, kEnd };
   Kind kind;
   std::int64_t time;  // virtual milliseconds since Reset
-  int value = 0;      // pause length, key code, draw result, exit status
+  int value = 0;      // pause length (as the platform was asked to wait, the pace applied),
+                      // how long a cue held the game, key code, draw result, exit status
   std::string text;   // cue file, line read, draw modulus as text
   // What the player sees during the event: for a pause or a cue the screen as it begins,
   // which stands for its whole length; for a clearing the cleared screen; for a key or a
   // line read the screen as the read begins, before a line's echo; for a draw and the end
   // the screen at that moment. No rows while the copies are off.
   ScreenCopy screen;
+  bool heard = true;  // a cue: played, or (false) muted and only waited out
 };
 
 // Starts afresh: blank screen, cursor at 1,1, empty script and journal, clock at 0, no
-// supplier, screen copies on. Also installs the scripted stream buffer on std::cout (once).
+// supplier, screen copies on, cues of no length, the normal pace and cues played. Also
+// installs the scripted stream buffer on std::cout (once).
 void Reset();
+
+// How long every cue holds the game, in virtual milliseconds, from the next cue on: played
+// or muted alike (0 after Reset). A skipped cue (CueMode::kSkipped) takes no time and leaves
+// no event.
+void CueLength(int milliseconds);
+
+// The platform's name the scripted console gives, which the title shows.
+inline constexpr char kPlatformName[] = "the scripted console";
 
 // Whether events get a copy of the screen (on after Reset). Long randomised runs turn the
 // copies off, so the journal stays small.

@@ -6,8 +6,10 @@
 
 #include <cerrno>
 #include <cstdint>
+#include <cstdlib>
 
 #include "console/console.h"
+#include "console/escape_delay.h"
 #include "console/posix/posix_console.h"
 
 namespace posix_console {
@@ -85,7 +87,9 @@ DecodedKey NextKey(std::string& bytes) {
       continue;
     }
     const std::int64_t waited = Now() - gQueue.lastArrival;
-    const std::int64_t delay = static_cast<std::int64_t>(kEscapeDelayMs) * 1000000;
+    // Read at the first key, as the player set it for the run.
+    static const std::int64_t delay =
+        static_cast<std::int64_t>(EscapeDelayFrom(std::getenv("ESCDELAY"))) * 1000000;
     DecodedKey key = DecodeKey(gQueue.bytes, gQueue.ended);
     if (key.kind == KeyKind::kWaiting) {
       if (waited < delay) {

@@ -1,4 +1,4 @@
-// Pause: a sleep to an absolute deadline on the monotonic clock, so signals and a busy
+// Pause's wait: a sleep to an absolute deadline on the monotonic clock, so signals and a busy
 // processor neither shorten nor stretch it, and no processor time is spent waiting. A resize
 // or a resume that wakes it is acted on at once, and the sleep goes on to the same deadline.
 #include <time.h>
@@ -53,7 +53,7 @@ void SleepUntil(const timespec& deadline) {
 
 }  // namespace
 
-void Pause(int milliseconds) {
+void WaitMilliseconds(int milliseconds) {
   if (milliseconds <= 0) {
     return;
   }

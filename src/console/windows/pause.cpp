@@ -1,4 +1,4 @@
-// Pause on Windows: sleeps to a deadline on the monotonic clock.
+// Pause's wait on Windows: a sleep to a deadline on the monotonic clock.
 #define WIN32_LEAN_AND_MEAN
 #define NOMINMAX
 #include <windows.h>
@@ -12,7 +12,7 @@
 // Sleeps in whole milliseconds, rounded up, until the deadline has passed, so it never
 // returns early. The timer runs at 1 ms for the pause only, or a sleep could overshoot by
 // a whole system tick (about 16 ms).
-void Pause(int milliseconds) {
+void WaitMilliseconds(int milliseconds) {
   if (milliseconds <= 0) {
     return;
   }

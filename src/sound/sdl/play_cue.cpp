@@ -1,6 +1,7 @@
 // PlayCue on POSIX systems: the cue file is read and checked here, then played through SDL2
 // (sound_device.cpp). A cue that cannot be read returns at once; one that can be read
-// but has no device to play on is waited out for its length, so the game keeps its pace.
+// but has no device to play on, or is muted, is waited out for its length, so the game keeps
+// its pace.
 #include <chrono>
 #include <thread>
 
@@ -10,6 +11,10 @@
 #include "sound/wav_file.h"
 
 void PlayCue(const char* file) {
+  const CueMode mode = CurrentCueMode();
+  if (mode == CueMode::kSkipped) {
+    return;
+  }
   const auto start = std::chrono::steady_clock::now();
   const auto bytes = ReadCueFile(CuePath(file));
   if (!bytes) {
@@ -21,7 +26,9 @@ void PlayCue(const char* file) {
   }
   const auto first = bytes->begin() + static_cast<std::ptrdiff_t>(sound->dataOffset);
   const auto count = static_cast<std::ptrdiff_t>(sound->frameCount) * sound->bytesPerFrame;
-  if (!PlayOnDevice(*sound, std::vector<std::uint8_t>(first, first + count), start)) {
+  // Waited out, the cue never reaches the device, nor the audio library.
+  if (mode == CueMode::kWaitedOut ||
+      !PlayOnDevice(*sound, std::vector<std::uint8_t>(first, first + count), start)) {
     std::this_thread::sleep_until(start + DurationOf(*sound));
   }
 }
