@@ -1,6 +1,7 @@
 // The game's options a page address may ask for, turned into its command-line arguments:
 // ?fast gives --fast, ?mute gives --mute, ?seed=N gives --seed N when N is 1 to 10 decimal
-// digits. Nothing else from the address reaches the game.
+// digits worth at most 4294967295, the largest seed the game takes. Nothing else from the
+// address reaches the game.
 export function gameArguments(parameters) {
   const options = [];
   if (parameters.has('fast')) {
@@ -10,7 +11,7 @@ export function gameArguments(parameters) {
     options.push('--mute');
   }
   const seed = parameters.get('seed');
-  if (seed !== null && /^[0-9]{1,10}$/.test(seed)) {
+  if (seed !== null && /^[0-9]{1,10}$/.test(seed) && Number(seed) <= 4294967295) {
     options.push('--seed', seed);
   }
   return options;

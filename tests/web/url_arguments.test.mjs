@@ -16,6 +16,7 @@ const kCases = [
   },
   { name: 'ten digits', search: '?seed=4294967295', expected: ['--seed', '4294967295'] },
   { name: 'a seed of eleven digits', search: '?seed=12345678901', expected: [] },
+  { name: 'a seed past the largest the game takes', search: '?seed=4294967296', expected: [] },
   { name: 'a negative seed', search: '?seed=-1', expected: [] },
   { name: 'a seed with a sign', search: '?seed=%2B5', expected: [] },
   { name: 'a seed with an option after it', search: '?seed=1%20--help', expected: [] },

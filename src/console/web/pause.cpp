@@ -1,5 +1,5 @@
-// Pause: an asynchronous sleep to a deadline on the page's monotonic clock, so the page stays
-// responsive and no processor time is spent waiting. Keys typed meanwhile stay queued; Ctrl+C
+// Pause's wait: an asynchronous sleep to a deadline on the page's monotonic clock, so the page
+// stays responsive and no processor time is spent waiting. Keys typed meanwhile stay queued; Ctrl+C
 // ends the run at once, as the break key does during a pause on a console.
 #include <emscripten/emscripten.h>
 
@@ -8,7 +8,7 @@
 
 using namespace web_console;
 
-void Pause(int milliseconds) {
+void WaitMilliseconds(int milliseconds) {
   if (milliseconds <= 0) {
     return;
   }

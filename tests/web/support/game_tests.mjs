@@ -16,7 +16,7 @@ export const buildFolder =
 // Test artifacts, such as the title's screenshot, are kept in the build tree.
 export const artifacts = join(buildFolder, 'test-artifacts');
 
-export const kVersionLine = 'Version 1.0 for Windows';
+export const kVersionLine = 'Version 1.0 for the Web';
 
 let server;
 const browsers = {};
