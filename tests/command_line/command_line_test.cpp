@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "support/journal_views.h"
+#include "support/case_names.h"
 
 namespace {
 
-using journal::operator<<;
+using table::operator<<;
 
 constexpr CommandAction kPlay = CommandAction::kPlay;
 constexpr CommandAction kHelp = CommandAction::kShowHelp;
@@ -145,7 +145,7 @@ TEST_P(CommandLineTest, ReadsWhatTheRunIsAskedToDo) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Arguments, CommandLineTest, ::testing::ValuesIn(kCommandCases),
-                         journal::CaseName<CommandCase>);
+                         table::CaseName<CommandCase>);
 
 // The help names every option the command line reads, and the variable the game honours,
 // and fits an 80-column terminal.

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "command_line.h"
+#include "support/case_names.h"
 #include "support/game_e2e.h"
 #include "support/journal_views.h"
 #include "support/pty_session.h"
@@ -127,7 +128,7 @@ TEST_P(PrintingEndToEnd, PrintsWithoutTouchingTheTerminal) {
 }
 
 INSTANTIATE_TEST_SUITE_P(CommandLines, PrintingEndToEnd, ::testing::ValuesIn(kPrintCases),
-                         journal::CaseName<PrintCase>);
+                         table::CaseName<PrintCase>);
 
 // Output that takes nothing is a failure, not a success.
 TEST(FullOutputEndToEnd, VersionToAFullDeviceFails) {
