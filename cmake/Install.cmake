@@ -4,8 +4,10 @@
 # (src/sound/cue_folder.cpp):
 #   - by default the game goes in bin/ and its cues in share/tumblebet/data/;
 #   - laid out as Debian lays out games (TUMBLEBET_DEBIAN_LAYOUT, the package preset), in
-#     games/ and share/games/tumblebet/, with the package's copyright and changelog.
-# The manual page goes in share/man/man6/, the desktop entry, its icon and the
+#     games/ and share/games/tumblebet/, with the package's copyright and changelog;
+#   - on Windows, the folder a player unpacks: tumblebet.exe with data\ beside it, and
+#     README.txt and LICENSE.txt with Windows line ends.
+# Elsewhere the manual page goes in share/man/man6/, the desktop entry, its icon and the
 # AppStream metainfo where desktops and software catalogues look, and the README in
 # share/doc/tumblebet/. Only the game is installed: the rooms' libraries and the back ends
 # are linked into it.
@@ -18,6 +20,15 @@ set(TUMBLEBET_APPSTREAM_ID example.tumblebet.tumblebet)
 install(TARGETS tumblebet RUNTIME DESTINATION ${TUMBLEBET_INSTALL_BINDIR})
 install(DIRECTORY ${PROJECT_BINARY_DIR}/data/ DESTINATION ${TUMBLEBET_INSTALL_DATADIR}
         FILES_MATCHING PATTERN "*.wav")
+
+if(WIN32)
+  configure_file(${PROJECT_SOURCE_DIR}/packaging/windows/README.txt.in README.txt @ONLY
+                 NEWLINE_STYLE CRLF)
+  configure_file(${PROJECT_SOURCE_DIR}/LICENSE LICENSE.txt @ONLY NEWLINE_STYLE CRLF)
+  install(FILES ${CMAKE_CURRENT_BINARY_DIR}/README.txt ${CMAKE_CURRENT_BINARY_DIR}/LICENSE.txt
+          DESTINATION .)
+  return()
+endif()
 
 # Compresses `file` into file.gz in every build, the target `target` standing for it; gzip -n
 # puts no name or time in the header, so the same file gives the same bytes.
