@@ -4,13 +4,16 @@
 //
 // After every key: the line holds only well-formed UTF-8 without control characters, and
 // the screen shows exactly the prompt and the line's characters after it, each in its own
-// cells (a wide character that does not fit in column 80 starting the next row), the
-// cursor just after them and nothing anywhere else; the bytes sent to the terminal are only
+// cells (a wide character that does not fit in column 80 starting the next row), up to the
+// first that would pass the last cell of row 25, the cursor just after them and nothing
+// anywhere else; the echo never scrolls the screen; the bytes sent to the terminal are only
 // text, line ends and cursor placements. A printable key adds its character and nothing
-// else, unless the line would grow past kLongestLine bytes; Backspace removes exactly the
-// line's last character (never the prompt, never more); Enter ends the line below it; and
-// every other key changes neither the line nor the cursor and sends nothing. The whole
-// screen is compared after every Backspace, at Enter and at the end of the input.
+// else, unless the line would grow past kLongestLine bytes, not counting the blanks, the sign
+// and the zeros that lead it (of which at most kLongestLine blanks and as many zeros are
+// kept); Backspace removes exactly the line's last character (never the prompt, never more);
+// Enter ends the line below it; and every other key changes neither the line nor the cursor
+// and sends nothing. The whole screen is compared after every Backspace, at Enter and at the
+// end of the input.
 //
 // Characters that scrolled off the top cannot be blanked: removing one leaves the cursor at
 // the top left, where typing goes on.
@@ -52,13 +55,39 @@ std::int64_t CursorCell(const ScreenModel& screen) {
   return CellOf(screen.column, screen.row, screen.scrolls);
 }
 
+// What a character is to the number at the start of the line.
+enum class Lead { kBlank, kSign, kZero, kOther };
+
 // One character of the line with the zero-width characters after it.
 struct Cluster {
   std::size_t offset;  // in the line
   std::size_t length;
   int width;
   std::int64_t start;  // the cell it stands in, counted as CursorCell counts
+  bool shown;
+  Lead lead;  // kOther once a zero-width character joined it
 };
+
+// The bytes of the line that count against kLongestLine, and the leading blanks and zeros.
+struct Counts {
+  std::size_t counted = 0;
+  std::size_t blanks = 0;
+  std::size_t zeros = 0;
+};
+
+// What the character `added` is when it follows `before` (nothing at the start of the line):
+// blanks lead the line until something else comes, then one sign may, then zeros.
+Lead LeadOf(const Cluster* before, std::string_view added) {
+  const Lead previous = before == nullptr ? Lead::kBlank : before->lead;
+  const bool zero = added == "0";
+  if (previous == Lead::kBlank) {
+    return added == " "                     ? Lead::kBlank
+           : (added == "+" || added == "-") ? Lead::kSign
+           : zero                           ? Lead::kZero
+                                            : Lead::kOther;
+  }
+  return (previous == Lead::kSign || previous == Lead::kZero) && zero ? Lead::kZero : Lead::kOther;
+}
 
 // Where the clusters from `first` on stand when laid out from `cell`.
 struct Anchor {
@@ -80,15 +109,28 @@ struct Session {
   std::string typed;              // the line as the keys so far make it
   std::vector<Cluster> clusters;  // its characters
   Anchor anchor;
-  std::int64_t end;  // the cell after the line's last character
+  std::int64_t end;  // the cell after the line's last character shown
+  Counts counts;
+  std::int64_t scrolls;  // as the line began
 };
 
-// The cell after the last character laid out from the anchor.
+// The cell after the last character shown, laid out from the anchor.
 std::int64_t LayoutEnd(const Session& session) {
-  if (session.clusters.size() <= session.anchor.first) {
-    return session.anchor.cell;
+  for (std::size_t i = session.clusters.size(); i > session.anchor.first; --i) {
+    const Cluster& cluster = session.clusters[i - 1];
+    if (cluster.shown) {
+      return cluster.start + cluster.width;
+    }
   }
-  return session.clusters.back().start + session.clusters.back().width;
+  return session.anchor.cell;
+}
+
+void Count(Counts& counts, Lead lead, std::size_t bytes, bool add) {
+  std::size_t& count = lead == Lead::kBlank  ? counts.blanks
+                       : lead == Lead::kZero ? counts.zeros
+                                             : counts.counted;
+  const std::size_t by = lead == Lead::kOther ? bytes : lead == Lead::kSign ? 0 : 1;
+  count = add ? count + by : count - by;
 }
 
 // A cell that must show something other than a blank.
@@ -111,11 +153,15 @@ void CheckScreen(const Session& session) {
         Shown{session.promptCell + static_cast<std::int64_t>(i), session.prompt.text.substr(i, 1)};
   }
   std::size_t first = session.clusters.size();  // the first character still on the screen
-  while (first > session.anchor.first && session.clusters[first - 1].start >= top) {
+  while (first > session.anchor.first &&
+         (!session.clusters[first - 1].shown || session.clusters[first - 1].start >= top)) {
     --first;
   }
   for (std::size_t i = first; i < session.clusters.size(); ++i) {
     const Cluster& cluster = session.clusters[i];
+    if (!cluster.shown) {
+      continue;
+    }
     shown[count++] = Shown{cluster.start, line.substr(cluster.offset, cluster.length)};
     if (cluster.width == 2) {
       shown[count++] = Shown{cluster.start + 1, ""};
@@ -163,10 +209,18 @@ void CheckBackspace(Session& session, std::int64_t cursorBefore, const std::stri
     RequireUntouched(session, cursorBefore, terminal);
     return;
   }
-  session.typed.resize(session.clusters.back().offset);
+  const Cluster removed = session.clusters.back();
+  session.typed.resize(removed.offset);
   session.clusters.pop_back();
+  Count(session.counts, removed.lead, removed.length, false);
   Require(session.editor.line == session.typed,
           "Backspace removes exactly the line's last character");
+  if (!removed.shown) {
+    Require(CursorCell(session.screen) == cursorBefore && terminal.empty(),
+            "Backspace over a character not shown leaves the screen");
+    CheckScreen(session);
+    return;
+  }
   if (session.anchor.first > session.clusters.size()) {
     session.anchor.first = session.clusters.size();
   }
@@ -183,12 +237,45 @@ void CheckBackspace(Session& session, std::int64_t cursorBefore, const std::stri
   CheckScreen(session);
 }
 
+// Whether the line has room for `added`, a character of that lead or one joining the last.
+bool HasRoom(const Session& session, std::string_view added, int width, Lead lead) {
+  const Counts& counts = session.counts;
+  if (width == 0) {
+    const bool leading = !session.clusters.empty() && session.clusters.back().lead != Lead::kOther;
+    return counts.counted + added.size() + (leading ? 1 : 0) <= kLongestLine;
+  }
+  switch (lead) {
+    case Lead::kBlank:
+      return counts.blanks < kLongestLine;
+    case Lead::kZero:
+      return counts.zeros < kLongestLine;
+    case Lead::kSign:
+      return true;
+    case Lead::kOther:
+      break;
+  }
+  return counts.counted + added.size() <= kLongestLine;
+}
+
+// Whether the line's echo has stopped, or would pass the last cell of row 25 with a character
+// of `width` columns.
+bool Unshown(const Session& session, int width) {
+  for (const Cluster& cluster : session.clusters) {
+    if (!cluster.shown) {
+      return true;
+    }
+  }
+  const std::int64_t cell = session.end - session.screen.scrolls * kLineWidth;
+  return cell / kLineWidth == kScreenRows - 1 && cell % kLineWidth + width >= kLineWidth;
+}
+
 // A key that may add a character: it adds exactly `added`; nothing at all when the line would
 // grow past the longest kept, or for a zero-width one that has nothing to join.
 void CheckAdded(Session& session, std::int64_t cursorBefore, const std::string& terminal,
                 std::string_view added, int width) {
   const std::string& line = session.editor.line;
-  const bool tooLong = session.typed.size() + added.size() > kLongestLine;
+  const Lead lead = LeadOf(session.clusters.empty() ? nullptr : &session.clusters.back(), added);
+  const bool tooLong = width >= 0 && !HasRoom(session, added, width, lead);
   if (width < 0 || tooLong || (width == 0 && line.size() == session.typed.size())) {
     RequireUntouched(session, cursorBefore, terminal);
     return;
@@ -200,10 +287,20 @@ void CheckAdded(Session& session, std::int64_t cursorBefore, const std::string& 
   Require(IsCleanText(added), "no control character or malformed UTF-8 gets into the line");
   if (width == 0) {
     Require(!session.clusters.empty(), "a zero-width character never starts the line");
-    session.clusters.back().length += added.size();
+    Cluster& joined = session.clusters.back();
+    Count(session.counts, joined.lead, joined.length, false);
+    joined.lead = Lead::kOther;
+    joined.length += added.size();
+    Count(session.counts, joined.lead, joined.length, true);
+    Require(joined.shown || terminal.empty(), "a mark on a character not shown is not shown");
+  } else if (Unshown(session, width)) {
+    session.clusters.push_back(Cluster{at, added.size(), width, 0, false, lead});
+    Count(session.counts, lead, added.size(), true);
+    Require(terminal.empty(), "a character past the last cell is kept, not shown");
   } else {
     const std::int64_t start = StartOf(width, session.end);
-    session.clusters.push_back(Cluster{at, added.size(), width, start});
+    session.clusters.push_back(Cluster{at, added.size(), width, start, true, lead});
+    Count(session.counts, lead, added.size(), true);
     session.end = start + width;
     const std::int64_t top = session.screen.scrolls * kLineWidth;
     const std::int64_t row = start / kLineWidth - session.screen.scrolls;
@@ -233,6 +330,7 @@ void Apply(Session& session, const DecodedKey& key, std::string_view bytes) {
     return;
   }
   Require(!session.editor.finished, "only Enter or a line feed ends the line");
+  Require(session.screen.scrolls == session.scrolls, "the echo never scrolls the screen");
   if (code && key.code == kBackspace) {
     CheckBackspace(session, cursorBefore, terminal);
   } else if (code && key.code >= 0x20 && key.code < 0x7F) {
@@ -249,7 +347,7 @@ void Apply(Session& session, const DecodedKey& key, std::string_view bytes) {
 
 // A prompt written on a blank screen, and the line editor ready at it.
 Session Begin(const Prompt& prompt) {
-  Session session{prompt, {}, {}, 0, {}, {}, {}, 0};
+  Session session{prompt, {}, {}, 0, {}, {}, {}, 0, {}, 0};
   session.screen.scrolls = 0;
   ClearModel(session.screen);
   PlaceCursor(session.screen, prompt.column, prompt.row);
@@ -259,6 +357,7 @@ Session Begin(const Prompt& prompt) {
   WriteText(session.screen, decoder, prompt.text, ignored);
   session.end = CursorCell(session.screen);
   session.anchor = Anchor{0, session.end};
+  session.scrolls = session.screen.scrolls;
   session.editor.lineFeedOnly = prompt.lineFeedOnly;
   return session;
 }

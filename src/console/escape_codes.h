@@ -1,14 +1,20 @@
 // Every escape sequence the game sends to a terminal. Nothing else is ever sent besides
-// text, carriage returns and line feeds:
+// text, carriage returns, line feeds and backspaces (the last three also as cursor moves):
 //
 //   CSI ? 1049 h       enter the alternate screen (at the start, and on resuming)
-//   CSI 1 ; 25 r       scroll rows 1 to 25 only (with the above), so a taller terminal
-//                      scrolls exactly as the 25-row screen copy does
-//   CSI r              scroll the whole terminal again (at every exit, and on suspending)
-//   CSI ? 1049 l       leave the alternate screen (the same)
-//   CSI ? 25 h         show the cursor (the same, whatever hid it meanwhile)
+//   CSI 1 ; 25 r       scroll rows 1 to 25 only (with the above, and after a resize), so a
+//                      taller terminal scrolls exactly as the 25-row screen copy does
+//   CSI r              scroll the whole terminal again (at every exit, on suspending, and
+//                      before the message that the terminal is too small)
+//   CSI 25 H           then the last row, where a terminal without an alternate screen
+//                      lets the shell go on below the game's screen
+//   CSI ? 1049 l       leave the alternate screen (at every exit, and on suspending)
+//   CSI ? 25 l         hide the cursor (whenever the game is not reading input)
+//   CSI ? 25 h         show the cursor (at a prompt, and at every exit and suspend)
 //   CSI H CSI 2 J      clear: cursor to the top left, erase the whole screen
-//   CSI row ; col H    place the cursor (1-based)
+//   CSI K              erase from the cursor to the end of its row (blanks up to column 80)
+//   CSI row ; col H    place the cursor (1-based), also as CSI row H and CSI H
+//   CSI n A/B/C/D      move the cursor up, down, right or left, also without the n
 //
 // The game never asks the terminal anything: a reply would arrive as keys.
 #pragma once
@@ -22,9 +28,13 @@ inline constexpr char kEnterAlternateScreen[] = "\x1b[?1049h";
 inline constexpr char kScrollGameRows[] = "\x1b[1;25r";
 static_assert(kScreenRows == 25, "kScrollGameRows names the last row of the screen");
 inline constexpr char kScrollAllRows[] = "\x1b[r";
+inline constexpr char kLastRowStart[] = "\x1b[25H";
+static_assert(kScreenRows == 25, "kLastRowStart names the last row of the screen");
 inline constexpr char kLeaveAlternateScreen[] = "\x1b[?1049l";
 inline constexpr char kShowCursor[] = "\x1b[?25h";
+inline constexpr char kHideCursor[] = "\x1b[?25l";
 inline constexpr char kClearScreen[] = "\x1b[H\x1b[2J";
+inline constexpr char kEraseToRowEnd[] = "\x1b[K";
 
 // Room for the longest cursor placement FormatCursorMove writes.
 inline constexpr std::size_t kMaxCursorMove = 16;

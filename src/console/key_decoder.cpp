@@ -311,3 +311,11 @@ DecodedKey DecodeKey(std::string_view bytes, bool timedOut) {
   }
   return DecodeUtf8(bytes, timedOut);
 }
+
+int KeyCodeFor(const DecodedKey& key, int& owedCode) {
+  if (key.kind == KeyKind::kExtended) {
+    owedCode = key.code;
+    return key.prefix;
+  }
+  return key.kind == KeyKind::kCode ? key.code : -1;
+}

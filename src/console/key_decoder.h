@@ -29,3 +29,8 @@ struct DecodedKey {
 // the last byte arrived (or that no more bytes will come): a sequence still incomplete then
 // is decided at once, so a non-empty queue never gives kWaiting when timed out.
 DecodedKey DecodeKey(std::string_view bytes, bool timedOut);
+
+// The code ReadKey gives for a decoded key: its code, or for a key without a character its
+// prefix, with the key's own code put in `owedCode` for the next call. -1 for a key that
+// gives no code (a non-ASCII character, bytes that make no key); ReadKey then reads on.
+int KeyCodeFor(const DecodedKey& key, int& owedCode);

@@ -36,25 +36,119 @@ void EraseBack(ScreenModel& screen, std::int64_t start, std::string& terminal) {
   AppendCursorMove(terminal, column, row);
 }
 
+// What a character typed next is to the number at the start of the line.
+LeadKind KindOfNext(const LineEditor& editor, std::string_view character) {
+  const LeadKind before = editor.placed.empty() ? LeadKind::kBlank : editor.placed.back().kind;
+  const char first = character.size() == 1 ? character[0] : '\0';
+  switch (before) {
+    case LeadKind::kBlank:  // or an empty line
+      if (first == ' ') {
+        return LeadKind::kBlank;
+      }
+      if (first == '+' || first == '-') {
+        return LeadKind::kSign;
+      }
+      return first == '0' ? LeadKind::kZero : LeadKind::kOther;
+    case LeadKind::kSign:
+    case LeadKind::kZero:
+      return first == '0' ? LeadKind::kZero : LeadKind::kOther;
+    case LeadKind::kOther:
+      break;
+  }
+  return LeadKind::kOther;
+}
+
+// Whether a character of that kind and size still has room in the line.
+bool HasRoom(const LineEditor& editor, LeadKind kind, std::size_t size) {
+  switch (kind) {
+    case LeadKind::kBlank:
+      return editor.leadingBlanks < kLongestLine;
+    case LeadKind::kSign:
+      return true;
+    case LeadKind::kZero:
+      return editor.leadingZeros < kLongestLine;
+    case LeadKind::kOther:
+      break;
+  }
+  return editor.counted + size <= kLongestLine;
+}
+
+void Count(LineEditor& editor, LeadKind kind, std::size_t size, int sign) {
+  const auto change = [sign](std::size_t& count, std::size_t by) {
+    count = sign > 0 ? count + by : count - by;
+  };
+  switch (kind) {
+    case LeadKind::kBlank:
+      change(editor.leadingBlanks, 1);
+      break;
+    case LeadKind::kZero:
+      change(editor.leadingZeros, 1);
+      break;
+    case LeadKind::kSign:
+      break;
+    case LeadKind::kOther:
+      change(editor.counted, size);
+      break;
+  }
+}
+
+// Whether the echo of a character of `width` columns at the cursor would pass the last cell
+// of row 25, where the screen would scroll.
+bool PassesTheLastCell(const ScreenModel& screen, int width) {
+  return screen.row == kScreenRows && screen.column + width > kLineWidth;
+}
+
+// A combining mark belongs to the character before it, and goes with it on Backspace. It is
+// refused where the screen could not show it with that character: at the start of the line,
+// at the start of a row (the character before it being on the row above), and once that
+// character's cell is full; and where the line has no room for it.
+void Join(LineEditor& editor, ScreenModel& screen, std::string_view mark, std::string& terminal) {
+  if (editor.placed.empty()) {
+    return;
+  }
+  PlacedCharacter& base = editor.placed.back();
+  const bool shown = base.start != kNotShown;
+  // The mark ends the number there: a leading character it joins counts from now on.
+  const bool leading = base.kind != LeadKind::kOther;
+  const std::size_t counted = mark.size() + (leading ? 1 : 0);
+  if ((shown && screen.column == 1) || base.length + mark.size() > sizeof(ScreenCell::text) ||
+      editor.counted + counted > kLongestLine) {
+    return;
+  }
+  if (leading) {
+    Count(editor, base.kind, 1, -1);
+    base.kind = LeadKind::kOther;
+  }
+  editor.counted += counted;
+  base.length += mark.size();
+  editor.line += mark;
+  if (shown) {
+    Utf8Decoder decoder;
+    WriteText(screen, decoder, mark, terminal);
+  }
+}
+
 void Insert(LineEditor& editor, ScreenModel& screen, std::string_view character, int width,
             std::string& terminal) {
-  if (width < 0 || editor.line.size() + character.size() > kLongestLine) {
+  if (width < 0) {
     return;
   }
   if (width == 0) {
-    // A combining mark belongs to the character before it, and goes with it on Backspace.
-    // It is refused where the screen could not show it with that character: at the start of
-    // the line, at the start of a row (the character before it being on the row above), and
-    // once that character's cell is full.
-    if (editor.placed.empty() || screen.column == 1 ||
-        editor.placed.back().length + character.size() > sizeof(ScreenCell::text)) {
-      return;
-    }
-    editor.placed.back().length += character.size();
-  } else {
-    editor.placed.push_back(PlacedCharacter{character.size(), CursorCell(screen)});
+    Join(editor, screen, character, terminal);
+    return;
   }
+  const LeadKind kind = KindOfNext(editor, character);
+  if (!HasRoom(editor, kind, character.size())) {
+    return;
+  }
+  Count(editor, kind, character.size(), 1);
   editor.line += character;
+  if (editor.notShown > 0 || PassesTheLastCell(screen, width)) {
+    editor.placed.push_back(PlacedCharacter{character.size(), kNotShown, kind});
+    ++editor.notShown;
+    return;
+  }
+  editor.placed.push_back(PlacedCharacter{character.size(), CursorCell(screen), kind});
   Utf8Decoder decoder;
   WriteText(screen, decoder, character, terminal);
 }
@@ -66,6 +160,11 @@ void RemoveLast(LineEditor& editor, ScreenModel& screen, std::string& terminal) 
   const PlacedCharacter last = editor.placed.back();
   editor.placed.pop_back();
   editor.line.resize(editor.line.size() - last.length);
+  Count(editor, last.kind, last.length, -1);
+  if (last.start == kNotShown) {
+    --editor.notShown;
+    return;
+  }
   EraseBack(screen, last.start, terminal);
 }
 

@@ -1,13 +1,32 @@
 // The shared steps of a roll around its settlement: cues, streak, per-roll lines, the quit,
-// the clamp and the summary line.
+// the extra die and the clamp.
 #include <iostream>
 
 #include "console/console.h"
 #include "match/bet_rules.h"
+#include "match/draws.h"
 #include "match/roll_steps.h"
 #include "screens/end_screens.h"
 #include "sound/cues.h"
 #include "sound/sound.h"
+
+namespace {
+
+// The extra die is drawn before it is asked for on row 22, until Enter or Space rolls it.
+int AskForExtraDie(const RollOutcome& roll) {
+  const int eventDie = Draw(6) + 1;
+  int key = 0;
+  while (key != kEnterKey && key != kSpaceKey) {
+    PrepareRow(22);
+    Pause(500);
+    std::cout << (roll.bonusRoll ? "Roll the bonus die" : "Roll the turnover die");
+    key = ReadKey();
+  }
+  PlayCue(kRollDiceCue);
+  return eventDie;
+}
+
+}  // namespace
 
 void QuitRun(const MatchState& match) {
   PlayCue(kQuitCue);
@@ -19,16 +38,12 @@ void PlayRollingCues() {
   PlayCue(kRollDiceCue);
 }
 
-void UpdateStreak(TurnState& turn, int rollNumber, int total) {
-  if (rollNumber == 1) {
+void UpdateStreak(TurnState& turn, int total) {
+  if (turn.rollIndex == 1) {
     turn.firstTotal = total;
   } else if (total == turn.firstTotal) {
     ++turn.streakCount;
   }
-}
-
-bool IsThreeInARow(const TurnState& turn, const RollOutcome& roll) {
-  return turn.streakCount == 3 && roll.total != 2 && roll.total != 12;
 }
 
 void MoveToNextRollRow(TurnState& turn) {
@@ -61,7 +76,7 @@ void PlayOutcomeCues(const TurnState& turn, const Wager& wager, const RollOutcom
     Pause(200);
     PlayCue(kSnakeEyesCue);
   }
-  if (IsThreeInARow(turn, roll)) {
+  if (IsThreeInARow(turn.streakCount, roll.total)) {
     for (int time = 0; time < 3; ++time) {
       PlayCue(kRepeatCue);
     }
@@ -76,26 +91,40 @@ void ClearOutcomeRows() {
   MoveCursor(1, 1);
 }
 
+void RollExtraDie(Side side, MatchState& match, RollOutcome& roll) {
+  if (!roll.bonusRoll && !roll.turnoverRoll) {
+    return;
+  }
+  roll.eventDie = AskForExtraDie(roll);
+  const int die = roll.eventDie;
+  const DieTransfer moved = ExtraDieTransfer(roll);
+  const bool playersDie = side == Side::kPlayer;
+  PrepareRow(3);
+  if (roll.bonusRoll && playersDie) {
+    std::cout << "Your bonus die rolled " << die << " for " << moved.rollingSide << " points";
+  } else if (roll.bonusRoll) {
+    std::cout << "My bonus die rolled " << die << " for " << moved.rollingSide << " points";
+  } else if (playersDie) {
+    std::cout << "Your turnover  die rolled " << die << " for a turnover of " << moved.otherSide
+              << " points";
+    PrepareRow(2);
+    std::cout << "Oh thanks " << match.playerName << ", you give me " << moved.otherSide
+              << " points, so generous";
+  } else {
+    std::cout << "My turnover  die rolled " << die << " for a turnover to you of "
+              << moved.otherSide << " points";
+    PrepareRow(2);
+    std::cout << "You really got me on that one " << match.playerName
+              << ", but I will get you back";
+  }
+  std::int32_t& rollingPoints = playersDie ? match.playerPoints : match.computerPoints;
+  std::int32_t& otherPoints = playersDie ? match.computerPoints : match.playerPoints;
+  rollingPoints += moved.rollingSide;
+  otherPoints += moved.otherSide;
+}
+
 void ClampAtZero(std::int32_t& points) {
   if (points < 0) {
     points = 0;
-  }
-}
-
-void WriteSummaryLine(const SideTexts& texts, std::int32_t pointsBeforeRoll, std::int32_t points,
-                      std::int32_t targetPoints) {
-  PrepareRow(23);
-  Pause(500);
-  if (points > pointsBeforeRoll) {
-    std::cout << texts.gainSummary.first << points - pointsBeforeRoll << texts.gainSummary.between
-              << points << texts.gainSummary.last;
-    if (texts.targetNote != nullptr && points >= targetPoints) {
-      std::cout << texts.targetNote;
-    }
-  } else if (points < pointsBeforeRoll) {
-    std::cout << texts.lossSummary.first << pointsBeforeRoll - points << texts.lossSummary.between
-              << points << texts.lossSummary.last;
-  } else {
-    std::cout << texts.evenSummary.before << points << texts.evenSummary.after;
   }
 }

@@ -1,103 +1,63 @@
-// Settling a roll on the rolling side's points: the bet, boxcars and snake eyes, and the
-// bonus or turnover die.
-#include <iostream>
+// The reckoning of a roll's settlement, the same for both sides.
+#include "match/settlement.h"
 
-#include "console/console.h"
 #include "match/bet_rules.h"
-#include "match/draws.h"
-#include "match/roll_steps.h"
-#include "sound/cues.h"
-#include "sound/sound.h"
 
 namespace {
 
-void Write(const NumberText& text, std::int32_t number) {
-  std::cout << text.before << number << text.after;
-}
-
-void Write(const TwoNumberText& text, std::int32_t first, std::int32_t second) {
-  std::cout << text.first << first << text.between << second << text.last;
-}
-
-// Draws the extra die first, then asks for it on row 22 until Enter or Space, and rolls it.
-int RollEventDie(const char* prompt) {
-  const int eventDie = Draw(6) + 1;
-  int key = 0;
-  while (key != kEnterKey && key != kSpaceKey) {
-    PrepareRow(22);
-    Pause(500);
-    std::cout << prompt;
-    key = ReadKey();
+// The bet's line and what it does to the points. A hot roll brings twice the stake and spares
+// a lost bet's stake; a thunder roll takes twice the stake, and only that from a lost bet.
+void SettleBet(const Wager& wager, const RollOutcome& roll, Settlement& settled) {
+  const bool won = IsWinningBet(wager.betNumber, roll.total);
+  settled.payout = won ? PayoutFor(wager.stake, wager.betNumber) : 0;
+  if (roll.hotRoll) {
+    settled.betLine = won ? BetLine::kWonWithHotRoll : BetLine::kLostWithHotRoll;
+    settled.points += settled.payout + 2 * wager.stake;
+  } else if (roll.thunderRoll) {
+    settled.betLine = won ? BetLine::kWonWithThunderRoll : BetLine::kLostWithThunderRoll;
+    settled.points += settled.payout - 2 * wager.stake;
+  } else {
+    settled.betLine = won ? BetLine::kWon : BetLine::kLost;
+    settled.points += won ? settled.payout : -wager.stake;
   }
-  PlayCue(kRollDiceCue);
-  return eventDie;
+}
+
+// Boxcars and snake eyes, whose line depends on the points the bet left.
+void SettleFixedTotal(const RollOutcome& roll, Settlement& settled) {
+  if (roll.total == 12) {
+    settled.fixedTotalLine = FixedTotalLine::kBoxcars;
+    settled.points += 200;
+  } else if (roll.total == 2) {
+    settled.fixedTotalLine =
+        settled.points >= 100 ? FixedTotalLine::kSnakeEyesHundred : FixedTotalLine::kSnakeEyesAll;
+    settled.points -= 100;
+  }
 }
 
 }  // namespace
 
-void SettleBet(const SideTexts& texts, const std::string& playerName, const Wager& wager,
-               const RollOutcome& roll, std::int32_t& points) {
-  const std::int32_t twiceTheStake = 2 * wager.stake;
-  if (IsWinningBet(wager.betNumber, roll.total)) {
-    const std::int32_t amount = PayoutFor(wager.stake, wager.betNumber);
-    Write(texts.wonBet, amount);
-    points += amount;
-    if (roll.hotRoll) {
-      points += twiceTheStake;
-      std::cout << texts.wonWithHotRoll;
-    } else if (roll.thunderRoll) {
-      Write(texts.wonWithThunderRoll, wager.stake);
-      points -= twiceTheStake;
-    }
-  } else if (roll.hotRoll) {
-    points += twiceTheStake;
-    std::cout << texts.lostWithHotRoll;
-  } else if (roll.thunderRoll) {
-    Pause(500);
-    if (texts.remarkOnThunderLoss) {
-      texts.showRemark(playerName);
-    }
-    Write(texts.lostWithThunderRoll, wager.stake);
-    points -= twiceTheStake;
-  } else {
-    Pause(500);
-    texts.showRemark(playerName);
-    Write(texts.plainLoss, wager.stake);
-    points -= wager.stake;
-  }
+bool IsThreeInARow(int streakCount, int total) {
+  return streakCount == 3 && total != 2 && total != 12;
 }
 
-void ScoreFixedTotal(const SideTexts& texts, const RollOutcome& roll, std::int32_t& points) {
-  if (roll.total == 12) {
-    Pause(500);
-    PrepareRow(2);
-    std::cout << texts.boxcars;
-    points += 200;
-  } else if (roll.total == 2) {
-    Pause(500);
-    PrepareRow(2);
-    if (texts.snakeEyesPause > 0) {
-      Pause(texts.snakeEyesPause);
-    }
-    std::cout << (points >= 100 ? texts.snakeEyesHundred : texts.snakeEyesAll);
-    points -= 100;
+Settlement SettleRoll(const Wager& wager, const RollOutcome& roll, int streakCount,
+                      std::int32_t points) {
+  Settlement settled{BetLine::kWon, 0, FixedTotalLine::kNone, false, points};
+  SettleBet(wager, roll, settled);
+  SettleFixedTotal(roll, settled);
+  if (IsThreeInARow(streakCount, roll.total)) {
+    settled.threeInARow = true;
+    settled.points += 300;
   }
+  return settled;
 }
 
-void RollExtraDie(const SideTexts& texts, RollOutcome& roll, std::int32_t& rollingPoints,
-                  std::int32_t& otherPoints) {
+DieTransfer ExtraDieTransfer(const RollOutcome& roll) {
   if (roll.bonusRoll) {
-    roll.eventDie = RollEventDie("Roll the bonus die");
-    const std::int32_t bonus = 100 * roll.eventDie;
-    PrepareRow(3);
-    Write(texts.bonusDie, roll.eventDie, bonus);
-    rollingPoints += bonus;
-  } else if (roll.turnoverRoll) {
-    roll.eventDie = RollEventDie("Roll the turnover die");
-    const std::int32_t turnover = 50 * roll.eventDie;
-    PrepareRow(3);
-    Write(texts.turnoverDie, roll.eventDie, turnover);
-    rollingPoints -= turnover;
-    otherPoints += turnover;
+    return {100 * roll.eventDie, 0};
   }
+  if (roll.turnoverRoll) {
+    return {-50 * roll.eventDie, 50 * roll.eventDie};
+  }
+  return {0, 0};
 }

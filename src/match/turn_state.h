@@ -3,7 +3,7 @@
 
 // The counters of one turn, fresh at its start.
 struct TurnState {
-  int rollIndex = 0;    // rolls made so far in this turn
+  int rollIndex = 0;    // the roll under way, 1 to 3, counted as it begins; 0 before the first
   int streakCount = 1;  // rolls whose total equals the first roll's, the first one included
   int firstTotal = 0;   // dice total of the turn's first roll
   int nextRow = 4;      // row of the last per-roll line written: lines land on rows 5 to 10

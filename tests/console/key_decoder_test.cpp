@@ -1,6 +1,7 @@
 // The key decoder: what each terminal sends for each key, lone and timed-out Escapes,
 // sequences split between reads, unknown sequences and UTF-8.
 #include "console/key_decoder.h"
+#include "support/case_names.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,8 @@
 #include <vector>
 
 namespace {
+
+using table::operator<<;
 
 // The codes ReadKey hands out for `bytes` arriving together, the queue decided as timed out
 // once nothing more can come.
@@ -60,14 +63,10 @@ std::vector<int> CodesOfSlowArrival(const std::string& bytes) {
 }
 
 struct KeyCase {
-  const char* name;
+  const char* what;
   std::string bytes;
   std::vector<int> codes;
 };
-
-void PrintTo(const KeyCase& value, std::ostream* out) {
-  *out << value.name;
-}
 
 const KeyCase kKeyCases[] = {
     // Keys with a character, and control keys.
@@ -201,21 +200,17 @@ TEST_P(KeyDecoderTest, TimedOutQueueNeverWaits) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, KeyDecoderTest, ::testing::ValuesIn(kKeyCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         table::CaseName<KeyCase>);
 
 // One call on a queue that may still grow: what is decided, what waits, and how much is
 // taken from the queue.
 struct StepCase {
-  const char* name;
+  const char* what;
   std::string bytes;
   bool timedOut;
   KeyKind kind;
   std::size_t length;
 };
-
-void PrintTo(const StepCase& value, std::ostream* out) {
-  *out << value.name;
-}
 
 const StepCase kStepCases[] = {
     {"LoneEscapeWaits", "\x1b", false, KeyKind::kWaiting, 0},
@@ -247,6 +242,33 @@ TEST_P(KeyDecoderStepTest, DecidesOrWaits) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, KeyDecoderStepTest, ::testing::ValuesIn(kStepCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         table::CaseName<StepCase>);
+
+// What ReadKey makes of each kind of decoded key.
+struct KeyCodeCase {
+  const char* what;
+  DecodedKey key;
+  int code;
+  int owedCode;
+};
+
+const KeyCodeCase kKeyCodeCases[] = {
+    {"CodeAsIs", {KeyKind::kCode, 1, 0, 13}, 13, -1},
+    {"ExtendedGivesPrefixAndOwesCode", {KeyKind::kExtended, 4, 224, 81}, 224, 81},
+    {"FunctionKeyPrefixZero", {KeyKind::kExtended, 3, 0, 59}, 0, 59},
+    {"CharacterGivesNoCode", {KeyKind::kCharacter, 2, 0, 0}, -1, -1},
+    {"DroppedGivesNoCode", {KeyKind::kDropped, 5, 0, 0}, -1, -1},
+};
+
+class KeyCodeForTest : public ::testing::TestWithParam<KeyCodeCase> {};
+
+TEST_P(KeyCodeForTest, GivesTheCodeAndOwesTheRest) {
+  int owed = -1;
+  EXPECT_EQ(KeyCodeFor(GetParam().key, owed), GetParam().code);
+  EXPECT_EQ(owed, GetParam().owedCode);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, KeyCodeForTest, ::testing::ValuesIn(kKeyCodeCases),
+                         table::CaseName<KeyCodeCase>);
 
 }  // namespace

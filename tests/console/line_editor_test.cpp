@@ -4,12 +4,17 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <ostream>
 #include <string>
 
 #include "console/escape_codes.h"
+#include "console/read_number.h"
+#include "support/case_names.h"
 
 namespace {
+
+using table::operator<<;
 
 class LineEditorTest : public ::testing::Test {
  protected:
@@ -75,16 +80,12 @@ TEST_F(LineEditorTest, BackspaceTellsTheTerminalToBlankTheCell) {
 }
 
 struct BackspaceCase {
-  const char* name;
+  const char* what;
   std::string typed;
   std::string line;  // what the editor keeps
   std::string row;   // row 1 afterwards
   int column;        // the cursor afterwards, on row 1
 };
-
-void PrintTo(const BackspaceCase& value, std::ostream* out) {
-  *out << value.name;
-}
 
 const BackspaceCase kBackspaceCases[] = {
     {"AsciiCharacter", "abc\x7f", "ab", "ab", 3},
@@ -116,7 +117,7 @@ TEST_P(LineEditorBackspaceTest, RemovesOneWholeCharacter) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Characters, LineEditorBackspaceTest, ::testing::ValuesIn(kBackspaceCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         table::CaseName<BackspaceCase>);
 
 TEST_F(LineEditorTest, BackspaceAtTheStartOfALineTouchesNothing) {
   PlaceCursor(screen_, 1, 2);
@@ -176,26 +177,41 @@ TEST_F(LineEditorTest, CombiningMarksBeyondWhatACellHoldsAreRefused) {
   EXPECT_EQ(Row(1), "");
 }
 
-TEST_F(LineEditorTest, BackspaceAfterTheLineScrolledTheScreen) {
+// The echo stops where it would pass the last cell of row 25, so it never scrolls the screen;
+// what comes after is kept in the line all the same, and Backspace takes it out unseen.
+TEST_F(LineEditorTest, EchoStopsAtTheLastCellOfTheScreen) {
   PlaceCursor(screen_, 79, 25);
-  Type("ab");  // b fills row 25, the screen scrolls
-  EXPECT_EQ(screen_.scrolls, 1);
-  EXPECT_EQ(Row(24), std::string(78, ' ') + "ab");
-  Type("\x7f");
-  ExpectCursor(80, 24);
-  EXPECT_EQ(Row(24), std::string(78, ' ') + "a");
+  Type("ab\xE6\x97\xA5");
+  EXPECT_EQ(editor_.line, "ab\xE6\x97\xA5");
+  EXPECT_EQ(screen_.scrolls, 0);
+  EXPECT_EQ(Row(25), std::string(78, ' ') + "a");
+  ExpectCursor(80, 25);
+  const std::string sent = terminal_;
+  Type("\x7f\x7f");
   EXPECT_EQ(editor_.line, "a");
+  EXPECT_EQ(terminal_, sent) << "nothing shown, nothing to blank";
+  Type("\x7f");
+  EXPECT_EQ(Row(25), "");
+  ExpectCursor(79, 25);
+  Type("x");
+  EXPECT_EQ(Row(25), std::string(78, ' ') + "x");
+}
+
+// A wide character shows only where both its columns fit before the last cell.
+TEST_F(LineEditorTest, WideCharacterThatWouldFillTheLastCellIsNotShown) {
+  PlaceCursor(screen_, 78, 25);
+  Type("\xE6\x97\xA5\xE6\x97\xA5");
+  EXPECT_EQ(editor_.line, "\xE6\x97\xA5\xE6\x97\xA5");
+  EXPECT_EQ(Row(25), std::string(77, ' ') + "\xE6\x97\xA5");
+  ExpectCursor(80, 25);
+  EXPECT_EQ(screen_.scrolls, 0);
 }
 
 struct IgnoredCase {
-  const char* name;
+  const char* what;
   std::string typed;
   std::string line;
 };
-
-void PrintTo(const IgnoredCase& value, std::ostream* out) {
-  *out << value.name;
-}
 
 const IgnoredCase kIgnoredCases[] = {
     {"Tab", "a\tb", "ab"},
@@ -243,19 +259,15 @@ TEST_P(LineEditorIgnoredTest, NeverInsertsControlsOrSequences) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, LineEditorIgnoredTest, ::testing::ValuesIn(kIgnoredCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         table::CaseName<IgnoredCase>);
 
 struct LongLineCase {
-  const char* name;
+  const char* what;
   std::string typed;  // then Enter
   std::string line;
   std::string watched;      // a piece of the typed text
   std::size_t timesEchoed;  // how often the terminal is sent it
 };
-
-void PrintTo(const LongLineCase& value, std::ostream* out) {
-  *out << value.name;
-}
 
 const std::string kFullLine(kLongestLine, 'a');
 const std::string kAcute = "\xCC\x81";  // a combining mark of two bytes
@@ -264,8 +276,13 @@ const LongLineCase kLongLineCases[] = {
     {"RestOfAFloodDropped", kFullLine + std::string(10000, 'b'), kFullLine, "b", 0},
     {"CharacterThatWouldNotFitDropped", kFullLine.substr(1) + "\xC3\xA9" + "z",
      kFullLine.substr(1) + "z", "\xC3\xA9", 0},
+    // Far past the last cell of the screen: kept, not shown.
     {"CombiningMarkThatWouldNotFitDropped", kFullLine.substr(2) + kAcute + kAcute,
-     kFullLine.substr(2) + kAcute, kAcute, 1},
+     kFullLine.substr(2) + kAcute, kAcute, 0},
+    // Found by fuzzing while the leading zeros were being kept out of the count: a mark on
+    // an ordinary character counted a byte less than it has.
+    {"MarksCountAllTheirBytes", kFullLine.substr(6) + "e" + kAcute + kAcute + kAcute,
+     kFullLine.substr(6) + "e" + kAcute + kAcute, kAcute, 0},
     {"BackspaceMakesRoomAgain",
      kFullLine + "b\x7f"
                  "c",
@@ -290,7 +307,55 @@ TEST_P(LineEditorLongLineTest, KeepsTheLongestLineAndDropsTheRest) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Lines, LineEditorLongLineTest, ::testing::ValuesIn(kLongLineCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         table::CaseName<LongLineCase>);
+
+struct LongNumberCase {
+  const char* what;
+  std::string typed;  // then Enter
+  std::size_t kept;   // the bytes of the line kept
+  std::optional<std::int32_t> number;
+};
+
+const std::string kZeros(10000, '0');
+const std::string kBlanks(10000, ' ');
+
+const LongNumberCase kLongNumberCases[] = {
+    {"ZerosBeforeTheDigitsAreNotCounted", kZeros + "1500", kLongestLine + 4, 1500},
+    {"NorBlanksAndTheSign", kBlanks + "-" + kZeros + "42abc", 2 * kLongestLine + 6, -42},
+    {"NorForAPlusSign", "+" + kZeros + "7", kLongestLine + 2, 7},
+    {"ZerosAloneAreZero", kZeros, kLongestLine, 0},
+    {"ZerosThenALetterAreZero", kZeros + "x", kLongestLine + 1, 0},
+    {"BlanksAloneAreNoNumber", kBlanks, kLongestLine, std::nullopt},
+    {"DigitsAfterTheZerosCount", "00" + std::string(5000, '1'), 2 + kLongestLine, std::nullopt},
+    {"ZerosAfterADigitCount", "1" + kZeros, kLongestLine, std::nullopt},
+    {"ASecondSignCounts", "-" + std::string(5000, '-') + "5", kLongestLine + 1, std::nullopt},
+    {"ZerosAfterBlanksAfterASignCount", "- " + kZeros + "5", kLongestLine + 1, std::nullopt},
+};
+
+class LineEditorLongNumberTest : public LineEditorTest,
+                                 public ::testing::WithParamInterface<LongNumberCase> {};
+
+// However long the line, the number at its start is the one typed, from a line kept short.
+TEST_P(LineEditorLongNumberTest, KeepsTheNumberOfALineOfAnyLength) {
+  Type(GetParam().typed);
+  EXPECT_EQ(screen_.scrolls, 0) << "the echo scrolled the screen";
+  Type("\r");
+  EXPECT_EQ(editor_.line.size(), GetParam().kept);
+  EXPECT_EQ(ParseLeadingInteger(editor_.line), GetParam().number);
+  EXPECT_EQ(ParseLeadingInteger(editor_.line), ParseLeadingInteger(GetParam().typed));
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, LineEditorLongNumberTest, ::testing::ValuesIn(kLongNumberCases),
+                         table::CaseName<LongNumberCase>);
+
+// A combining mark ends the number where it stands: the zero it joins counts from then on,
+// and the next zero is no leading one.
+TEST_F(LineEditorTest, CombiningMarkOnALeadingZeroEndsTheLead) {
+  Type("00" + kAcute + kZeros + "1\r");
+  EXPECT_EQ(editor_.line.size(), kLongestLine + 1) << "the first zero alone uncounted";
+  EXPECT_EQ(editor_.line.substr(0, 5), "00" + kAcute + "0");
+  EXPECT_EQ(ParseLeadingInteger(editor_.line), 0);
+}
 
 TEST_F(LineEditorTest, LineFeedEndsALineToo) {
   Type("ab\ncd");

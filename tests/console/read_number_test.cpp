@@ -5,11 +5,14 @@
 #include <string>
 
 #include "console/read_number.h"
+#include "support/case_names.h"
 
 namespace {
 
+using table::operator<<;
+
 struct NumberCase {
-  const char* name;
+  const char* what;
   std::string line;
   std::optional<std::int32_t> number;
 };
@@ -53,6 +56,6 @@ TEST_P(ParseLeadingIntegerTest, GivesTheLeadingInteger) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Lines, ParseLeadingIntegerTest, ::testing::ValuesIn(kNumberCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         table::CaseName<NumberCase>);
 
 }  // namespace

@@ -5,8 +5,11 @@
 #include <string>
 
 #include "console/screen_model.h"
+#include "support/case_names.h"
 
 namespace {
+
+using table::operator<<;
 
 class ScreenModelTest : public ::testing::Test {
  protected:
@@ -118,7 +121,7 @@ TEST_F(ScreenModelTest, CharacterSplitBetweenTwoWritesIsKept) {
 }
 
 struct DroppedCase {
-  const char* name;
+  const char* what;
   std::string text;
   std::string shown;
 };
@@ -129,13 +132,34 @@ struct DroppedCase {
 const DroppedCase kDroppedCases[] = {
     {"EscapeSequence", "a\x1b[2Jb", "a[2Jb"},
     {"CarriageReturnAndTab", "a\r\tb", "ab"},
-    {"Bell", "a\x07" "b", "ab"},
-    {"Delete", "a\x7f" "b", "ab"},
-    {"C1ControlAsUtf8", "a\xC2\x9B" "b", "ab"},
-    {"StrayContinuationByte", "a\x80" "b", "ab"},
-    {"OverlongSlash", "a\xC0\xAF" "b", "ab"},
-    {"Surrogate", "a\xED\xA0\x80" "b", "ab"},
-    {"SequenceCutShort", "a\xE6\x97" "b", "ab"},
+    {"Bell",
+     "a\x07"
+     "b",
+     "ab"},
+    {"Delete",
+     "a\x7f"
+     "b",
+     "ab"},
+    {"C1ControlAsUtf8",
+     "a\xC2\x9B"
+     "b",
+     "ab"},
+    {"StrayContinuationByte",
+     "a\x80"
+     "b",
+     "ab"},
+    {"OverlongSlash",
+     "a\xC0\xAF"
+     "b",
+     "ab"},
+    {"Surrogate",
+     "a\xED\xA0\x80"
+     "b",
+     "ab"},
+    {"SequenceCutShort",
+     "a\xE6\x97"
+     "b",
+     "ab"},
 };
 // clang-format on
 
@@ -149,7 +173,7 @@ TEST_P(DroppedBytesTest, NeverReachTheScreenOrTheTerminal) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Bytes, DroppedBytesTest, ::testing::ValuesIn(kDroppedCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         table::CaseName<DroppedCase>);
 
 TEST_F(ScreenModelTest, PositionOutsideTheScreenLeavesTheCursor) {
   ASSERT_TRUE(PlaceCursor(screen_, 10, 10));

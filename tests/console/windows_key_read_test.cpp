@@ -7,11 +7,14 @@
 #include <string>
 
 #include "console/windows/key_read.h"
+#include "support/case_names.h"
 
 namespace {
 
+using table::operator<<;
+
 struct KeyReadCase {
-  const char* name;
+  const char* what;
   int result;
   bool consoleOpen;
   std::optional<int> code;
@@ -47,7 +50,7 @@ TEST_P(KeyCodeFromConsoleReadTest, GivesTheKeyCode) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Results, KeyCodeFromConsoleReadTest, ::testing::ValuesIn(kKeyReadCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         table::CaseName<KeyReadCase>);
 
 // Whichever form a run time uses for a byte, signed or not, the byte comes out, so the
 // second code of an extended key is judged like any other key.

@@ -8,23 +8,22 @@
 #include <string>
 
 #include "e2e/probe_session.h"
+#include "support/case_names.h"
 
 namespace {
+
+using table::operator<<;
 
 enum class Act { kType, kSignal };
 
 struct EndCase {
-  const char* name;
+  const char* what;
   std::vector<std::string> steps;  // the probe shows "ready" and then waits
   Act act;
   std::string typed;  // for kType
   int signal;         // for kSignal
   std::string status;
 };
-
-void PrintTo(const EndCase& value, std::ostream* out) {
-  *out << value.name;
-}
 
 const EndCase kEndCases[] = {
     {"EndProgramAfterAKey", {"text=ready", "key"}, Act::kType, "q", 0, "exit status 0"},
@@ -104,12 +103,13 @@ TEST_P(ConsoleEnd, LeavesTheTerminalAsItWasFound) {
   EXPECT_TRUE(pty::SameSettings(probe.Settings(), probe.InitialSettings()))
       << "after: " << pty::DescribeSettings(probe.Settings())
       << "\nbefore: " << pty::DescribeSettings(probe.InitialSettings());
-  // The main screen is back: nothing the probe wrote is left on it.
+  // The main screen is back: nothing the probe wrote is left on it, and the cursor shows.
   EXPECT_EQ(probe.Row(1), "");
+  EXPECT_TRUE(probe.CursorVisible());
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, ConsoleEnd, ::testing::ValuesIn(kEndCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         table::CaseName<EndCase>);
 
 TEST(ConsoleEnd, ModeIsTheGamesForTheWholeRun) {
   Probe probe({"text=ready", "pause=3000"});
@@ -124,15 +124,11 @@ TEST(ConsoleEnd, ModeIsTheGamesForTheWholeRun) {
 }
 
 struct InputEndCase {
-  const char* name;
+  const char* what;
   std::vector<std::string> steps;
   std::string typed;  // before the end of input
   std::string shown;  // in the transcript before the end
 };
-
-void PrintTo(const InputEndCase& value, std::ostream* out) {
-  *out << value.name;
-}
 
 const InputEndCase kInputEndCases[] = {
     {"AtAKeyRead", {"key", "key"}, "a", "[97]"},
@@ -156,7 +152,7 @@ TEST_P(ConsoleInputEnd, EndsTheRunAtOnceWithStatus0) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Reads, ConsoleInputEnd, ::testing::ValuesIn(kInputEndCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         table::CaseName<InputEndCase>);
 
 TEST(ConsoleInputEnd, NoInputAtAllEndsTheRun) {
   Probe probe({"text=ready", "key"}, pty::InputKind::kPipe);

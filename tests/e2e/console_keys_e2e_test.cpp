@@ -70,17 +70,33 @@ TEST(ConsoleKeys, LoneEscapeIsDecidedAndWhatFollowsIsReadAfresh) {
   ASSERT_TRUE(probe.WaitForText("[27][91][65]")) << probe.Screen();
 }
 
-TEST(ConsoleKeys, CtrlCAtReadKeyIsTheCode3) {
-  Probe probe({"key", "text=alive", "key"});
+// Ctrl+C and Ctrl+\ are keys at ReadKey; Ctrl+Z is not: it suspends the game there as
+// anywhere else. The probe is a session leader that nothing stops, so it goes on at once,
+// giving the terminal back and taking it over again, and the next key is the one typed next.
+TEST(ConsoleKeys, CtrlCAtReadKeyIsTheCode3AndCtrlZSuspends) {
+  Probe probe({"key", "text=alive", "key", "key"});
   ASSERT_TRUE(probe.WaitForKeyRead()) << pty::DescribeSettings(probe.Settings());
   probe.Send("\x03");
   ASSERT_TRUE(probe.WaitForText("[3]alive")) << probe.Screen();
   EXPECT_TRUE(probe.Running());
   ASSERT_TRUE(probe.WaitForKeyRead()) << pty::DescribeSettings(probe.Settings());
-  probe.Send("\x1a");  // Ctrl+Z too is a key there
+  probe.Send("\x1c");
+  ASSERT_TRUE(probe.WaitForText("[3]alive[28]")) << probe.Screen();
+  const std::size_t before = probe.Output().size();
+  probe.Send("\x1a");
+  ASSERT_TRUE(probe.WaitUntil([&] {
+    const std::size_t left = probe.Output().find("\x1b[?1049l", before);
+    return left != std::string::npos &&
+           probe.Output().find("\x1b[?1049h", left) != std::string::npos &&
+           probe.Row(1) == "[3]alive[28]";
+  })) << "no suspend and resume\n"
+      << probe.Screen();
+  probe.Send("x");
   ASSERT_TRUE(probe.WaitForExit()) << probe.Screen();
   EXPECT_EQ(pty::Describe(probe.Status()), "exit status 0");
-  EXPECT_NE(probe.Output().find("[3]alive[26]"), std::string::npos) << probe.Output();
+  EXPECT_NE(probe.Output().find("[3]alive[28]"), std::string::npos) << probe.Output();
+  EXPECT_NE(probe.Output().find("[120]", before), std::string::npos) << probe.Output();
+  EXPECT_EQ(probe.Output().find("[26]"), std::string::npos) << probe.Output();
 }
 
 TEST(ConsoleKeys, NonAsciiCharacterGivesNoCodeAndNoLeadByte) {

@@ -105,6 +105,32 @@ TEST(ConsoleOutput, ReadNumberTakesTheLeadingInteger) {
   ASSERT_TRUE(probe.WaitForText("#5")) << probe.Screen();
 }
 
+// A pause goes on to its deadline while the terminal is too small, the message standing in
+// the game's place; what follows it waits for the size to come back.
+TEST(ConsoleOutput, APauseKeepsItsDeadlineWhileTheTerminalIsTooSmall) {
+  Probe probe({"text=ready", "timedpause=1500", "text=done", "key"});
+  ASSERT_TRUE(probe.WaitForText("ready")) << probe.Screen();
+  probe.Resize(60, 20);
+  ASSERT_TRUE(probe.WaitForText("make it larger to go on")) << probe.Screen();
+  EXPECT_FALSE(probe.CursorVisible());
+  probe.Resize(80, 25);
+  ASSERT_TRUE(probe.WaitForRow(1, "ready+done")) << probe.Screen();
+  EXPECT_EQ(probe.CursorAt().column, 11);
+}
+
+// After a resize of a terminal taller than the game, the game's rows alone scroll again.
+TEST(ConsoleOutput, AResizedTerminalStillScrollsOnlyTheGamesRows) {
+  Probe probe({"text=top", "key", "move=1,25", "text=bottom", "newline", "text=next", "key"});
+  ASSERT_TRUE(probe.WaitForText("top")) << probe.Screen();
+  probe.Resize(90, 30);
+  ASSERT_TRUE(probe.WaitUntil([&] { return probe.CursorVisible(); })) << probe.Screen();
+  probe.Send("k");
+  ASSERT_TRUE(probe.WaitForText("next")) << probe.Screen();
+  EXPECT_EQ(probe.Row(24), "bottom");
+  EXPECT_EQ(probe.Row(25), "next");
+  EXPECT_EQ(probe.Row(26), "");
+}
+
 TEST(ConsoleOutput, TheAlternateScreenIsLeftAtTheEnd) {
   pty::SessionOptions options = ProbeOptions({"move=1,1", "text=the game", "key"});
   options.screenBefore = "shell$ ls\r\nnotes.txt\r\nshell$ ";

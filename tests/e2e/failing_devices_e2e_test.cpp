@@ -19,8 +19,11 @@
 #include "e2e/hostile_game.h"
 #include "sound/cues.h"
 #include "sound/wav_fixtures.h"
+#include "support/case_names.h"
 
 namespace {
+
+using table::operator<<;
 
 using namespace std::chrono_literals;
 
@@ -94,14 +97,10 @@ void PutCue(const std::string& path, CueKind kind) {
 }
 
 struct CueFolderCase {
-  const char* name;
+  const char* what;
   std::map<std::string, CueKind> cues;  // for the cues every quick run plays
   CueKind others;                       // for the rest
 };
-
-void PrintTo(const CueFolderCase& value, std::ostream* out) {
-  *out << value.name;
-}
 
 const CueFolderCase kCueFolderCases[] = {
     {"SpecialFiles",
@@ -179,44 +178,58 @@ TEST_P(BrokenCueFolder, TheGameGoesOnAtItsPace) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Folders, BrokenCueFolder, ::testing::ValuesIn(kCueFolderCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         table::CaseName<CueFolderCase>);
 
 // The terminal's input stays the player's while the output fails: the game must end through
-// it, not go on blind waiting for keys.
+// it, not go on blind waiting for keys, and say why on stderr (the terminal here) with status
+// 1. A terminal that hangs up is the player gone, as at the end of input.
 enum class Act { kNothing, kHangUp };
 
 struct OutputCase {
-  const char* name;
+  const char* what;
   std::string shell;  // run by bash with the game's path as $0; empty: the game alone
   std::vector<int> ignoredSignals;
   Act act;
   std::string status;
+  std::string message;    // on stderr
   bool settingsReadable;  // a hung-up terminal's settings cannot be read any more
 };
 
-void PrintTo(const OutputCase& value, std::ostream* out) {
-  *out << value.name;
-}
+const std::string kCannotWrite = "tumblebet: cannot write to the terminal: ";
 
 const OutputCase kOutputCases[] = {
-    {"StdoutClosed", "exec \"$0\" >&-", {}, Act::kNothing, "exit status 0", true},
-    {"StdoutAFullDevice", "exec \"$0\" >/dev/full", {}, Act::kNothing, "exit status 0", true},
+    {"StdoutClosed",
+     "exec \"$0\" >&-",
+     {},
+     Act::kNothing,
+     "exit status 1",
+     kCannotWrite + "Bad file descriptor",
+     true},
+    {"StdoutAFullDevice",
+     "exec \"$0\" >/dev/full",
+     {},
+     Act::kNothing,
+     "exit status 1",
+     kCannotWrite + "No space left on device",
+     true},
     // The reader leaves at once; the game's next write finds the pipe closed.
     {"StdoutAPipeWithoutReader",
      "trap '' PIPE; \"$0\" | true; exit \"${PIPESTATUS[0]}\"",
      {},
      Act::kNothing,
-     "exit status 0",
+     "exit status 1",
+     kCannotWrite + "Broken pipe",
      true},
     {"StdoutAPipeWithoutReaderBySigpipe",
      "\"$0\" | true; exit \"${PIPESTATUS[0]}\"",
      {},
      Act::kNothing,
      "exit status 141",
+     "",
      true},
     // Hung up at the title, before its question: a write to the terminal fails next.
-    {"TerminalHungUpUnderNohup", "", {SIGHUP}, Act::kHangUp, "exit status 0", false},
-    {"TerminalHungUp", "", {}, Act::kHangUp, "killed by signal 1 (Hangup)", false},
+    {"TerminalHungUpUnderNohup", "", {SIGHUP}, Act::kHangUp, "exit status 0", "", false},
+    {"TerminalHungUp", "", {}, Act::kHangUp, "killed by signal 1 (Hangup)", "", false},
 };
 
 class FailingOutput : public ::testing::TestWithParam<OutputCase> {};
@@ -238,6 +251,11 @@ TEST_P(FailingOutput, EndsTheRunWithoutSpinning) {
     }
     ASSERT_TRUE(game.WaitForExit()) << "still running\n" << game.Screen();
     EXPECT_EQ(pty::Describe(game.Status()), output.status);
+    if (!output.message.empty()) {
+      EXPECT_NE(game.Output().find(output.message + "\r\n"), std::string::npos) << game.Output();
+    } else if (output.settingsReadable) {
+      EXPECT_EQ(game.Output().find("tumblebet:"), std::string::npos) << game.Output();
+    }
     if (output.settingsReadable) {
       EXPECT_TRUE(pty::SameSettings(game.Settings(), game.InitialSettings()))
           << "after: " << pty::DescribeSettings(game.Settings());
@@ -247,6 +265,6 @@ TEST_P(FailingOutput, EndsTheRunWithoutSpinning) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Outputs, FailingOutput, ::testing::ValuesIn(kOutputCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         table::CaseName<OutputCase>);
 
 }  // namespace

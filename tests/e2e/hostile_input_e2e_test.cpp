@@ -14,9 +14,12 @@
 
 #include "e2e/hostile_game.h"
 #include "e2e/terminal_effects.h"
+#include "support/case_names.h"
 #include "support/game_e2e.h"
 
 namespace {
+
+using table::operator<<;
 
 using namespace std::chrono_literals;
 
@@ -29,12 +32,12 @@ const std::string kSummaryPrompt = "Press escape to exit";
 
 // The checks themselves, on output with and without what the game must never send.
 TEST(TerminalEffects, TellTheGamesOwnOutputFromForeignBytes) {
-  EXPECT_EQ(ForeignOutput("\x1b[?1049h\x1b[1;25r\x1b[H\x1b[2J\x1b[22;27HAnn \xC3\xA9\r\n"
-                          "\x1b[r\x1b[?1049l\x1b[?25h"),
+  EXPECT_EQ(ForeignOutput("\x1b[?1049h\x1b[1;25r\x1b[?25l\x1b[H\x1b[2J\x1b[22;27HAnn \xC3\xA9\r\n"
+                          "\x1b[23H\x1b[K\x1b[3C\b\x1b[A\x1b[r\x1b[?1049l\x1b[?25h"),
             "");
   const std::string kForeign[] = {"a\x1b[31mb", "\x1b]0;title\x07", "\x07",        "\t",
                                   "\x1b[6n",    "\xC2\x9B",         "\xC3(",       "\x9B",
-                                  "\x1b[2;H",   "\x1b[?25l",        "\xED\xA0\x80"};
+                                  "\x1b[2;H",   "\x1b[3J",          "\xED\xA0\x80"};
   for (const std::string& output : kForeign) {
     EXPECT_NE(ForeignOutput(output), "") << output;
   }
@@ -47,16 +50,12 @@ TEST(TerminalEffects, TellTheGamesOwnOutputFromForeignBytes) {
 }
 
 struct NameCase {
-  const char* name;
+  const char* what;
   pty::InputKind input;
   std::string typed;   // the name line, without its end
   std::string echoed;  // what the line editor keeps and shows of it
   std::string kept;    // the name: its first 14 characters
 };
-
-void PrintTo(const NameCase& value, std::ostream* out) {
-  *out << value.name;
-}
 
 // Escape sequences that would clear the screen, colour it, hide the cursor, set the window
 // title, ask the terminal for a reply or switch it to line-drawing characters; bell, tab, NUL,
@@ -129,7 +128,7 @@ TEST_P(HostileName, NothingReachesTheTerminalAndTheNameKeepsOnlyText) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Lines, HostileName, ::testing::ValuesIn(kNameCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         table::CaseName<NameCase>);
 
 class HostileInput : public GameEndToEnd {
  protected:
@@ -195,16 +194,12 @@ TEST_F(HostileInput, AMegabyteLineIsReadWholeAndTheNextLineFresh) {
 // takes it at its own pace and ends with status 0 when the input ends, without spinning, and
 // none of the noise reaches the screen as anything but text.
 struct NoiseCase {
-  const char* name;
+  const char* what;
   std::string typed;  // before the noise: the way to a prompt
   std::size_t bytes;
   std::uint32_t seed;
   std::string tail;  // after the noise, just before the end of input
 };
-
-void PrintTo(const NoiseCase& value, std::ostream* out) {
-  *out << value.name;
-}
 
 const NoiseCase kNoiseCases[] = {
     {"AtTheNamePrompt", "n", 2048, 1, ""},
@@ -239,7 +234,7 @@ TEST_P(BinaryNoise, EndsWithStatus0AtTheEndOfInput) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Inputs, BinaryNoise, ::testing::ValuesIn(kNoiseCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         table::CaseName<NoiseCase>);
 
 // Keys typed ahead while the title waits, hundreds of them: page turns with cursor keys the
 // pager refuses between them, the R that leaves it, and R held down into the name line. Each

@@ -10,9 +10,10 @@
 
 namespace {
 
-// The game's own escape sequences, besides cursor placement.
+// The game's own escape sequences, besides cursor placement and moves.
 constexpr std::string_view kGameSequences[] = {
-    "\x1b[?1049h", "\x1b[?1049l", "\x1b[1;25r", "\x1b[r", "\x1b[?25h", "\x1b[H", "\x1b[2J",
+    "\x1b[?1049h", "\x1b[?1049l", "\x1b[1;25r", "\x1b[r", "\x1b[?25h",
+    "\x1b[?25l",   "\x1b[H",      "\x1b[2J",    "\x1b[K",
 };
 
 bool IsDigit(char byte) {
@@ -26,23 +27,29 @@ std::size_t GameSequenceLength(std::string_view rest) {
       return sequence.size();
     }
   }
-  // Cursor placement: CSI row ; column H.
+  // Cursor placement, CSI row ; column H or CSI row H, and cursor moves, CSI n A/B/C/D.
   std::size_t at = 2;
   if (rest.substr(0, 2) != "\x1b[") {
     return 0;
   }
-  for (int number = 0; number < 2; ++number) {
-    const std::size_t digits = at;
+  const auto digits = [&] {
+    const std::size_t first = at;
     while (at < rest.size() && IsDigit(rest[at])) {
       ++at;
     }
-    const char expected = number == 0 ? ';' : 'H';
-    if (at == digits || at >= rest.size() || rest[at] != expected) {
+    return at > first;
+  };
+  const bool row = digits();
+  if (at < rest.size() && rest[at] >= 'A' && rest[at] <= 'D') {
+    return at + 1;
+  }
+  if (row && at < rest.size() && rest[at] == ';') {
+    ++at;
+    if (!digits()) {
       return 0;
     }
-    ++at;
   }
-  return at;
+  return row && at < rest.size() && rest[at] == 'H' ? at + 1 : 0;
 }
 
 // The length of the valid UTF-8 character at the start of `rest` that is no C1 control, or 0.
@@ -147,7 +154,7 @@ std::string ForeignOutput(std::string_view output) {
     std::size_t length = 0;
     if (byte == 0x1B) {
       length = GameSequenceLength(rest);
-    } else if (byte == '\r' || byte == '\n' || (byte >= 0x20 && byte < 0x7F)) {
+    } else if (byte == '\r' || byte == '\n' || byte == '\b' || (byte >= 0x20 && byte < 0x7F)) {
       length = 1;
     } else if (byte >= 0x80) {
       length = PrintableCharacterLength(rest);

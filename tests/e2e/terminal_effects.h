@@ -9,8 +9,8 @@
 
 // The first byte or sequence in `output` that is neither printable UTF-8 text, a carriage
 // return, a line feed, nor one of the game's own escape sequences (the alternate screen, its
-// scrolling rows, showing the cursor, clearing, cursor placement), described with its offset;
-// "" when there is none.
+// scrolling rows, hiding and showing the cursor, clearing, erasing to the end of a row, cursor
+// placement and moves, a backspace), described with its offset; "" when there is none.
 std::string ForeignOutput(std::string_view output);
 
 // What a terminal shows besides its text, once it has been fed some output.

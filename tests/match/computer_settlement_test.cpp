@@ -4,12 +4,12 @@
 #include <vector>
 
 #include "match_scenario.h"
+#include "support/case_names.h"
 
 namespace {
 
 using namespace match_test;
-
-using ComputerSettlementTest = MatchScenario;
+using table::operator<<;
 
 struct SettlementCase {
   const char* what;
@@ -265,32 +265,33 @@ const SettlementCase kSettlements[] = {
      false},
 };
 
-TEST_F(ComputerSettlementTest, EachSettlementWithItsTextsCuesAndPauses) {
-  for (const SettlementCase& c : kSettlements) {
-    scripted::Reset();
-    scripted::ResetDraws();
-    match.computerPoints = c.computerPoints;
-    match.playerPoints = 500;
-    // Space rolls the dice and Enter the extra die, the other way round from the turns' tests.
-    ExpectComputerRoll(
-        {c.drawnBet, c.die1, c.die2, c.event, c.lament, c.eventDie, kSpaceKey, kEnterKey});
-    const Strings screen = PlayComputersFirstRoll(c.turnEnds);
-    EXPECT_EQ(Rows(screen, 1, 3), c.outcomeRows) << c.what;
-    EXPECT_EQ(Trimmed(screen, 5), c.wagerLine) << c.what;
-    EXPECT_EQ(Trimmed(screen, 6), RollLine("I rolled ", c.die1, c.die2)) << c.what;
-    EXPECT_EQ(Trimmed(screen, 23), c.summary) << c.what;
-    EXPECT_EQ(match.computerPoints, c.pointsAfter) << c.what;
-    EXPECT_EQ(match.playerPoints, c.playerAfter) << c.what;
-    std::vector<int> pauses = {500, 500};
-    pauses.insert(pauses.end(), c.pauses.begin(), c.pauses.end());
-    Strings cues = c.cues;
-    if (!c.turnEnds) {
-      pauses.insert(pauses.end(), {500, 500, 500, 3000});
-      cues = Then(cues, {"quit.wav", "exit.wav"});
-    }
-    EXPECT_EQ(scripted::Pauses(), pauses) << c.what;
-    EXPECT_EQ(scripted::Cues(), cues) << c.what;
+using ComputerSettlementTest = MatchTable<SettlementCase>;
+
+TEST_P(ComputerSettlementTest, EachSettlementWithItsTextsCuesAndPauses) {
+  const SettlementCase& c = GetParam();
+  match.computerPoints = c.computerPoints;
+  // Space rolls the dice and Enter the extra die, the other way round from the turns' tests.
+  ExpectComputerRoll(
+      {c.drawnBet, c.die1, c.die2, c.event, c.lament, c.eventDie, kSpaceKey, kEnterKey});
+  const Strings screen = PlayComputersFirstRoll(c.turnEnds);
+  EXPECT_EQ(Rows(screen, 1, 3), c.outcomeRows) << c.what;
+  EXPECT_EQ(Trimmed(screen, 5), c.wagerLine) << c.what;
+  EXPECT_EQ(Trimmed(screen, 6), RollLine("I rolled ", c.die1, c.die2)) << c.what;
+  EXPECT_EQ(Trimmed(screen, 23), c.summary) << c.what;
+  EXPECT_EQ(match.computerPoints, c.pointsAfter) << c.what;
+  EXPECT_EQ(match.playerPoints, c.playerAfter) << c.what;
+  std::vector<int> pauses = {500, 500};
+  pauses.insert(pauses.end(), c.pauses.begin(), c.pauses.end());
+  Strings cues = c.cues;
+  if (!c.turnEnds) {
+    pauses.insert(pauses.end(), {500, 500, 500, 3000});
+    cues = Then(cues, {"quit.wav", "exit.wav"});
   }
+  EXPECT_EQ(scripted::Pauses(), pauses) << c.what;
+  EXPECT_EQ(scripted::Cues(), cues) << c.what;
 }
+
+INSTANTIATE_TEST_SUITE_P(Settlements, ComputerSettlementTest, ::testing::ValuesIn(kSettlements),
+                         table::CaseName<SettlementCase>);
 
 }  // namespace

@@ -6,10 +6,12 @@
 #include "match/bet_rules.h"
 #include "match/computer_turn.h"
 #include "match_scenario.h"
+#include "support/case_names.h"
 
 namespace {
 
 using namespace match_test;
+using table::operator<<;
 
 struct ContinuationCase {
   const char* what;
@@ -35,19 +37,18 @@ const ContinuationCase kContinuations[] = {
     {"past the target, behind the player", 2, 1200, 1500, true},
 };
 
-TEST(ComputerRollsAgain, StopsAtTheTargetUnlessBehindAndAtZeroAndAfterThreeRolls) {
-  for (const ContinuationCase& c : kContinuations) {
-    MatchState match;
-    match.targetPoints = 1000;
-    match.computerPoints = c.computerPoints;
-    match.playerPoints = c.playerPoints;
-    TurnState turn;
-    turn.rollIndex = c.rollIndex;
-    EXPECT_EQ(ComputerRollsAgain(match, turn), c.rollsAgain) << c.what;
-  }
+class ComputerRollsAgainTest : public ::testing::TestWithParam<ContinuationCase> {};
+
+TEST_P(ComputerRollsAgainTest, StopsAtTheTargetUnlessBehindAndAtZeroAndAfterThreeRolls) {
+  const ContinuationCase& c = GetParam();
+  const MatchState match{"Ann", c.playerPoints, c.computerPoints, 1000, 0, 0, 0};
+  TurnState turn;
+  turn.rollIndex = c.rollIndex;
+  EXPECT_EQ(ComputerRollsAgain(match, turn), c.rollsAgain) << c.what;
 }
 
-using ComputerTurnRollsTest = MatchScenario;
+INSTANTIATE_TEST_SUITE_P(Continuations, ComputerRollsAgainTest, ::testing::ValuesIn(kContinuations),
+                         table::CaseName<ContinuationCase>);
 
 // One roll under the closing rule, which draws nothing: the dice and what the roll shows.
 struct ClosingRoll {
@@ -88,39 +89,41 @@ const ClosingRuleCase kClosingRuleTurns[] = {
      7},
 };
 
-TEST_F(ComputerTurnRollsTest, BehindAPlayerAtTheTargetItBetsByTheClosingRuleUntilItIsAhead) {
-  for (const ClosingRuleCase& c : kClosingRuleTurns) {
-    scripted::Reset();
-    scripted::ResetDraws();
-    match.playerPoints = 1500;
-    match.computerPoints = c.computerPoints;
-    for (const ClosingRoll& roll : c.rolls) {
-      // The closing rule draws no wager.
-      ExpectComputerRoll({0, roll.die1, roll.die2, Event::kNoneAfterTurnoverDraw, roll.lament});
-    }
-    Play([&] { PlayComputerTurn(match, wager); });
+using ComputerClosingRuleTest = MatchTable<ClosingRuleCase>;
 
-    const std::vector<Strings> screens = ScreensAtInputs();
-    ASSERT_EQ(screens.size(), 2u) << c.what;
-    // Each announcement stands alone on row 21, whatever stood there before.
-    EXPECT_EQ(Trimmed(screens[0], 21), c.rolls[0].announcement) << c.what;
-    EXPECT_EQ(Trimmed(screens[1], 21), c.rolls[1].announcement) << c.what;
-    // No word of the target on the computer's side.
-    EXPECT_EQ(Trimmed(screens[1], 1), c.rolls[0].settlement) << c.what;
-    EXPECT_EQ(Trimmed(screens[1], 23), c.rolls[0].summary) << c.what;
-    EXPECT_EQ(Rows(CurrentScreen(), 5, 8), (Strings{c.rolls[0].announcement, c.rolls[0].rollLine,
-                                                    c.rolls[1].announcement, c.rolls[1].rollLine}))
-        << c.what;
-    EXPECT_EQ(scripted::Row(1), c.rolls[1].settlement) << c.what;
-    // The second roll leaves its wager announcement and roll request standing.
-    EXPECT_EQ(scripted::Row(21), c.rolls[1].announcement) << c.what;
-    EXPECT_EQ(scripted::Row(22), "Please roll the dice for me") << c.what;
-    EXPECT_EQ(scripted::Row(23), c.rolls[1].summary) << c.what;
-    EXPECT_EQ(match.computerPoints, c.pointsAfter) << c.what;
-    EXPECT_EQ(wager.betNumber, c.lastBet) << c.what;
-    EXPECT_EQ(wager.stake, 100) << c.what;
+TEST_P(ComputerClosingRuleTest, BehindAPlayerAtTheTargetItBetsByTheClosingRuleUntilItIsAhead) {
+  const ClosingRuleCase& c = GetParam();
+  match.playerPoints = 1500;
+  match.computerPoints = c.computerPoints;
+  for (const ClosingRoll& roll : c.rolls) {
+    // The closing rule draws no wager.
+    ExpectComputerRoll({0, roll.die1, roll.die2, Event::kNoneAfterTurnoverDraw, roll.lament});
   }
+  Play([&] { PlayComputerTurn(match, wager); });
+
+  const std::vector<Strings> screens = ScreensAtInputs();
+  ASSERT_EQ(screens.size(), 2u) << c.what;
+  // Each announcement stands alone on row 21, whatever stood there before.
+  EXPECT_EQ(Trimmed(screens[0], 21), c.rolls[0].announcement) << c.what;
+  EXPECT_EQ(Trimmed(screens[1], 21), c.rolls[1].announcement) << c.what;
+  // No word of the target on the computer's side.
+  EXPECT_EQ(Trimmed(screens[1], 1), c.rolls[0].settlement) << c.what;
+  EXPECT_EQ(Trimmed(screens[1], 23), c.rolls[0].summary) << c.what;
+  EXPECT_EQ(Rows(CurrentScreen(), 5, 8), (Strings{c.rolls[0].announcement, c.rolls[0].rollLine,
+                                                  c.rolls[1].announcement, c.rolls[1].rollLine}))
+      << c.what;
+  EXPECT_EQ(scripted::Row(1), c.rolls[1].settlement) << c.what;
+  // The second roll leaves its wager announcement and roll request standing.
+  EXPECT_EQ(scripted::Row(21), c.rolls[1].announcement) << c.what;
+  EXPECT_EQ(scripted::Row(22), "Please roll the dice for me") << c.what;
+  EXPECT_EQ(scripted::Row(23), c.rolls[1].summary) << c.what;
+  EXPECT_EQ(match.computerPoints, c.pointsAfter) << c.what;
+  EXPECT_EQ(wager.betNumber, c.lastBet) << c.what;
+  EXPECT_EQ(wager.stake, 100) << c.what;
 }
+
+INSTANTIATE_TEST_SUITE_P(ClosingRule, ComputerClosingRuleTest,
+                         ::testing::ValuesIn(kClosingRuleTurns), table::CaseName<ClosingRuleCase>);
 
 struct StreakCase {
   const char* what;
@@ -188,37 +191,37 @@ const StreakCase kStreaks[] = {
      46},
 };
 
-TEST_F(ComputerTurnRollsTest, ThreeInARowPlaysAFourthCueAndWritesOnRowTwo) {
-  for (const StreakCase& c : kStreaks) {
-    scripted::Reset();
-    scripted::ResetDraws();
-    match.computerPoints = 500;
-    match.playerPoints = 500;
-    for (const ComputerRoll& roll : c.rolls) {
-      ExpectComputerRoll(roll);
-    }
-    Play([&] { PlayComputerTurn(match, wager); });
-    // The third roll's outcome cue is the last win or lose cue of the turn.
-    const Strings steps = Steps();
-    std::size_t third = steps.size();
-    for (std::size_t index = 0; index < steps.size(); ++index) {
-      if (steps[index] == "cue wibe.wav" || steps[index] == "cue lobe.wav") {
-        third = index;
-      }
-    }
-    ASSERT_LT(third, steps.size()) << c.what;
-    EXPECT_EQ(Strings(steps.begin() + static_cast<std::ptrdiff_t>(third), steps.end()),
-              c.thirdRollSteps)
-        << c.what;
-    EXPECT_EQ(Rows(CurrentScreen(), 1, 3), c.outcomeRows) << c.what;
-    if (c.rolls[2].eventDie > 0) {
-      // The third roll's die prompt replaces the whole roll request on row 22.
-      EXPECT_EQ(Trimmed(ScreensAtInputs().back(), 22),
-                c.rolls[2].event == Event::kBonus ? "Roll the bonus die" : "Roll the turnover die")
-          << c.what;
-    }
-    EXPECT_EQ(match.computerPoints, c.pointsAfter) << c.what;
+using ComputerStreakTest = MatchTable<StreakCase>;
+
+TEST_P(ComputerStreakTest, ThreeInARowPlaysAFourthCueAndWritesOnRowTwo) {
+  const StreakCase& c = GetParam();
+  for (const ComputerRoll& roll : c.rolls) {
+    ExpectComputerRoll(roll);
   }
+  Play([&] { PlayComputerTurn(match, wager); });
+  // The third roll's outcome cue is the last win or lose cue of the turn.
+  const Strings steps = Steps();
+  std::size_t third = steps.size();
+  for (std::size_t index = 0; index < steps.size(); ++index) {
+    if (steps[index] == "cue wibe.wav" || steps[index] == "cue lobe.wav") {
+      third = index;
+    }
+  }
+  ASSERT_LT(third, steps.size()) << c.what;
+  EXPECT_EQ(Strings(steps.begin() + static_cast<std::ptrdiff_t>(third), steps.end()),
+            c.thirdRollSteps)
+      << c.what;
+  EXPECT_EQ(Rows(CurrentScreen(), 1, 3), c.outcomeRows) << c.what;
+  if (c.rolls[2].eventDie > 0) {
+    // The third roll's die prompt replaces the whole roll request on row 22.
+    EXPECT_EQ(Trimmed(ScreensAtInputs().back(), 22),
+              c.rolls[2].event == Event::kBonus ? "Roll the bonus die" : "Roll the turnover die")
+        << c.what;
+  }
+  EXPECT_EQ(match.computerPoints, c.pointsAfter) << c.what;
 }
+
+INSTANTIATE_TEST_SUITE_P(Streaks, ComputerStreakTest, ::testing::ValuesIn(kStreaks),
+                         table::CaseName<StreakCase>);
 
 }  // namespace

@@ -6,10 +6,12 @@
 
 #include "match/computer_turn.h"
 #include "match_scenario.h"
+#include "support/case_names.h"
 
 namespace {
 
 using namespace match_test;
+using table::operator<<;
 
 using ComputerTurnTest = MatchScenario;
 
@@ -140,25 +142,27 @@ const QuitCase kQuits[] = {
     {"Page Down, whose second code is that of Q", {224, 81}},
 };
 
-TEST_F(ComputerTurnTest, QuitKeysAtTheRollRequestEndTheRunWithTheTalliesAsTheyStand) {
-  for (const QuitCase& c : kQuits) {
-    scripted::Reset();
-    scripted::ResetDraws();
-    match.gamesPlayed = 2;
-    match.playerWins = 2;
-    match.computerWins = 0;
-    ExpectDrawnBet(13);
-    for (int key : c.keys) {
-      scripted::Key(key);
-    }
-    scripted::Key(kEscapeKey);
-    EXPECT_EQ(PlayToEnd([&] { PlayComputerTurn(match, wager); }), 0) << c.what;
-    EXPECT_EQ(scripted::Cues(), (Strings{"quit.wav", "exit.wav"})) << c.what;
-    EXPECT_EQ(scripted::Row(12), "We played 2 games") << c.what;
-    EXPECT_EQ(scripted::Row(13), "Nice job Ann, you won 2 and I won  0") << c.what;
-    EXPECT_EQ(match.computerPoints, 500) << c.what;
+using ComputerQuitKeyTest = MatchTable<QuitCase>;
+
+TEST_P(ComputerQuitKeyTest, QuitKeysAtTheRollRequestEndTheRunWithTheTalliesAsTheyStand) {
+  const QuitCase& c = GetParam();
+  match.gamesPlayed = 2;
+  match.playerWins = 2;
+  match.computerWins = 0;
+  ExpectDrawnBet(13);
+  for (int key : c.keys) {
+    scripted::Key(key);
   }
+  scripted::Key(kEscapeKey);
+  EXPECT_EQ(PlayToEnd([&] { PlayComputerTurn(match, wager); }), 0) << c.what;
+  EXPECT_EQ(scripted::Cues(), (Strings{"quit.wav", "exit.wav"})) << c.what;
+  EXPECT_EQ(scripted::Row(12), "We played 2 games") << c.what;
+  EXPECT_EQ(scripted::Row(13), "Nice job Ann, you won 2 and I won  0") << c.what;
+  EXPECT_EQ(match.computerPoints, 500) << c.what;
 }
+
+INSTANTIATE_TEST_SUITE_P(QuitKeys, ComputerQuitKeyTest, ::testing::ValuesIn(kQuits),
+                         table::CaseName<QuitCase>);
 
 TEST_F(ComputerTurnTest, AnyOtherKeyBringsTheRollRequestBackAfterAPause) {
   ExpectDrawnBet(13);

@@ -6,10 +6,12 @@
 
 #include "match/match_loop.h"
 #include "match_scenario.h"
+#include "support/case_names.h"
 
 namespace {
 
 using namespace match_test;
+using table::operator<<;
 
 class MatchLoopTest : public MatchScenario {
  protected:
@@ -47,51 +49,53 @@ const TargetCase kTargets[] = {
     {"no number before the first entry", {"", "abc", "1500"}, 1500},
 };
 
-TEST_F(MatchLoopTest, TheTargetIsAskedUntilItLiesInOneThousandToFiveThousand) {
-  for (const TargetCase& c : kTargets) {
-    scripted::Reset();
-    scripted::ResetDraws();
-    match = MatchState{"Ann", 0, 0, kNotYetEntered, 0, 0, 0};
-    // Each target line is typed where the cursor stands after the prompt.
-    std::vector<int> promptColumns;
-    std::size_t next = 0;
-    scripted::SupplyInput([&](scripted::InputKind) -> std::optional<scripted::Input> {
-      if (next < c.lines.size()) {
-        promptColumns.push_back(scripted::CursorColumn());
-        return scripted::Input{scripted::InputKind::kLine, 0, c.lines[next++]};
-      }
-      if (next++ == c.lines.size()) {
-        return scripted::Input{scripted::InputKind::kLine, 0, "999"};
-      }
-      return scripted::Input{scripted::InputKind::kKey, kEscapeKey, ""};
-    });
-    EXPECT_EQ(PlayToEnd([&] { RunMatch(match); }), 0) << c.what;
-    EXPECT_EQ(match.targetPoints, c.target) << c.what;
-    EXPECT_EQ(match.playerPoints, 500) << c.what;
-    EXPECT_EQ(match.computerPoints, 500) << c.what;
-    EXPECT_EQ(promptColumns,
-              std::vector<int>(c.lines.size(), static_cast<int>(kTargetPrompt.size()) + 1))
-        << c.what;
+class MatchLoopTargetTest : public MatchLoopTest,
+                            public ::testing::WithParamInterface<TargetCase> {};
 
-    const std::vector<Strings> screens = ScreensAtInputs();
-    for (std::size_t line = 0; line < c.lines.size(); ++line) {
-      EXPECT_EQ(Trimmed(screens[line], 21), "Time to roll Ann, we each begin with 500 points");
-      EXPECT_EQ(Trimmed(screens[line], 22) + "  ", kTargetPrompt);
+TEST_P(MatchLoopTargetTest, TheTargetIsAskedUntilItLiesInOneThousandToFiveThousand) {
+  const TargetCase& c = GetParam();
+  // Each target line is typed where the cursor stands after the prompt.
+  std::vector<int> promptColumns;
+  std::size_t next = 0;
+  scripted::SupplyInput([&](scripted::InputKind) -> std::optional<scripted::Input> {
+    if (next < c.lines.size()) {
+      promptColumns.push_back(scripted::CursorColumn());
+      return scripted::Input{scripted::InputKind::kLine, 0, c.lines[next++]};
     }
-    Strings opening = {"clear"};
-    for (const std::string& line : c.lines) {
-      opening = Then(opening, {"pause 500", "line " + line});
+    if (next++ == c.lines.size()) {
+      return scripted::Input{scripted::InputKind::kLine, 0, "999"};
     }
-    const Strings steps = Steps();
-    ASSERT_GE(steps.size(), opening.size());
-    EXPECT_EQ(Strings(steps.begin(), steps.begin() + static_cast<std::ptrdiff_t>(opening.size())),
-              opening)
-        << c.what;
-    // Quitting in the first game: nothing was played.
-    EXPECT_EQ(scripted::Row(12), "We played 0 games") << c.what;
-    EXPECT_EQ(scripted::Row(13), "It is a push  Ann, we both won  0") << c.what;
+    return scripted::Input{scripted::InputKind::kKey, kEscapeKey, ""};
+  });
+  EXPECT_EQ(PlayToEnd([&] { RunMatch(match); }), 0) << c.what;
+  EXPECT_EQ(match.targetPoints, c.target) << c.what;
+  EXPECT_EQ(match.playerPoints, 500) << c.what;
+  EXPECT_EQ(match.computerPoints, 500) << c.what;
+  EXPECT_EQ(promptColumns,
+            std::vector<int>(c.lines.size(), static_cast<int>(kTargetPrompt.size()) + 1))
+      << c.what;
+
+  const std::vector<Strings> screens = ScreensAtInputs();
+  for (std::size_t line = 0; line < c.lines.size(); ++line) {
+    EXPECT_EQ(Trimmed(screens[line], 21), "Time to roll Ann, we each begin with 500 points");
+    EXPECT_EQ(Trimmed(screens[line], 22) + "  ", kTargetPrompt);
   }
+  Strings opening = {"clear"};
+  for (const std::string& line : c.lines) {
+    opening = Then(opening, {"pause 500", "line " + line});
+  }
+  const Strings steps = Steps();
+  ASSERT_GE(steps.size(), opening.size());
+  EXPECT_EQ(Strings(steps.begin(), steps.begin() + static_cast<std::ptrdiff_t>(opening.size())),
+            opening)
+      << c.what;
+  // Quitting in the first game: nothing was played.
+  EXPECT_EQ(scripted::Row(12), "We played 0 games") << c.what;
+  EXPECT_EQ(scripted::Row(13), "It is a push  Ann, we both won  0") << c.what;
 }
+
+INSTANTIATE_TEST_SUITE_P(Targets, MatchLoopTargetTest, ::testing::ValuesIn(kTargets),
+                         table::CaseName<TargetCase>);
 
 struct NextGameCase {
   const char* what;
@@ -106,67 +110,60 @@ const NextGameCase kNextGames[] = {
 
 // Two cycles: the computer gains in the first, the player is wiped out in the second. Then
 // the next game starts.
-TEST_F(MatchLoopTest, AWipedOutPlayerEndsTheGameForTheComputerAndTheNextGameStartsAfresh) {
-  for (const NextGameCase& c : kNextGames) {
-    scripted::Reset();
-    scripted::ResetDraws();
-    match = MatchState{"Ann", 0, 0, kNotYetEntered, 0, 0, 0};
-    scripted::Line("1000");
-    ExpectPlayerRoll({7, 100, 1, 2, Event::kThunder});
-    ExpectPlayerRoll({7, 100, 1, 2, Event::kThunder});
-    ExpectPlayerRoll({13, 10, 2, 3, Event::kNone});
-    ExpectComputerRoll({14, 2, 2, Event::kNone});
-    ExpectComputerRoll({14, 3, 3, Event::kNone});
-    ExpectComputerRoll({14, 1, 5, Event::kNoneAfterTurnoverDraw});
-    // The second cycle's first entries hold no number: the computer's 100 on even stands.
-    scripted::Line("");
-    scripted::Line("");
-    ExpectDice(1, 2);
-    ExpectEvent(Event::kNone);
-    ExpectTaunt(1);
-    // 10 points left: the computer's stake of 100 no longer stands.
-    scripted::Line("7");
-    scripted::Line("");
-    scripted::Line("10");
-    ExpectDice(1, 2);
-    ExpectEvent(Event::kNone);
-    ExpectTaunt(3);
-    scripted::Key('y');
-    for (const std::string& line : c.targetLines) {
-      scripted::Line(line);
-    }
-    // The next game's first bet line holds no number: the last game's bet on 7 stands, and
-    // the player quits at the stake prompt.
-    scripted::Line("");
-    QuitAtBetPrompt();
-    EXPECT_EQ(PlayToEnd([&] { RunMatch(match); }), 0) << c.what;
+class MatchLoopNextGameTest : public MatchLoopTest,
+                              public ::testing::WithParamInterface<NextGameCase> {};
 
-    const Strings atVerdict = ScreenAtKey('y');
-    EXPECT_EQ(Trimmed(atVerdict, 3), "Hehehehehehehehehe Ann, you got wiped out!") << c.what;
-    EXPECT_EQ(Trimmed(atVerdict, 20), "") << "the computer gets no turn: " << c.what;
-    EXPECT_EQ(Trimmed(atVerdict, 13),
-              "Hehehehehehehehehehehehehehehe, too bad Ann, I beat you 800 to 0")
-        << c.what;
-    EXPECT_EQ(Trimmed(atVerdict, 23), "You lost 10 and now have 0 points") << c.what;
-    EXPECT_EQ(match.gamesPlayed, 1) << c.what;
-    EXPECT_EQ(match.computerWins, 1) << c.what;
-    EXPECT_EQ(match.playerWins, 0) << c.what;
-    EXPECT_EQ(match.targetPoints, c.target) << c.what;
-    EXPECT_EQ(match.playerPoints, 500) << c.what;
-    EXPECT_EQ(match.computerPoints, 500) << c.what;
-    // The run's one wager outlives the game: 999 came at the stake prompt.
-    EXPECT_EQ(Trimmed(ScreenAtQuit(), 22), "Enter a bet from 10 to 100") << c.what;
-    // The second game starts from a cleared screen with its opening line.
-    // Inputs at the end: the second game's target lines, the empty bet line, 999 and the
-    // summary's Escape.
-    const std::vector<Strings> screens = ScreensAtInputs();
-    const Strings atSecondTarget = screens[screens.size() - 3 - c.targetLines.size()];
-    EXPECT_EQ(Rows(atSecondTarget, 1, 20), Strings(20, "")) << c.what;
-    EXPECT_EQ(Trimmed(atSecondTarget, 21), "Time to roll Ann, we each begin with 500 points");
-    EXPECT_EQ(scripted::Row(12), "We played one game") << c.what;
-    EXPECT_EQ(scripted::Row(13), "I beat you this time Ann, I  won 1 and you won  0") << c.what;
+TEST_P(MatchLoopNextGameTest, AWipedOutPlayerEndsTheGameForTheComputerAndTheNextGameStartsAfresh) {
+  const NextGameCase& c = GetParam();
+  scripted::Line("1000");
+  ExpectPlayerRoll({7, 100, 1, 2, Event::kThunder});
+  ExpectPlayerRoll({7, 100, 1, 2, Event::kThunder});
+  ExpectPlayerRoll({13, 10, 2, 3, Event::kNone});
+  ExpectComputerRoll({14, 2, 2, Event::kNone});
+  ExpectComputerRoll({14, 3, 3, Event::kNone});
+  ExpectComputerRoll({14, 1, 5, Event::kNoneAfterTurnoverDraw});
+  // The second cycle's first entries hold no number: the computer's 100 on even stands.
+  ExpectLostRoll({"", ""}, 1);
+  // 10 points left: the computer's stake of 100 no longer stands.
+  ExpectLostRoll({"7", "", "10"}, 3);
+  scripted::Key('y');
+  for (const std::string& line : c.targetLines) {
+    scripted::Line(line);
   }
+  // The next game's first bet line holds no number: the last game's bet on 7 stands, and
+  // the player quits at the stake prompt.
+  scripted::Line("");
+  QuitAtBetPrompt();
+  EXPECT_EQ(PlayToEnd([&] { RunMatch(match); }), 0) << c.what;
+
+  const Strings atVerdict = ScreenAtKey('y');
+  EXPECT_EQ(Trimmed(atVerdict, 3), "Hehehehehehehehehe Ann, you got wiped out!") << c.what;
+  EXPECT_EQ(Trimmed(atVerdict, 20), "") << "the computer gets no turn: " << c.what;
+  EXPECT_EQ(Trimmed(atVerdict, 13),
+            "Hehehehehehehehehehehehehehehe, too bad Ann, I beat you 800 to 0")
+      << c.what;
+  EXPECT_EQ(Trimmed(atVerdict, 23), "You lost 10 and now have 0 points") << c.what;
+  EXPECT_EQ(match.gamesPlayed, 1) << c.what;
+  EXPECT_EQ(match.computerWins, 1) << c.what;
+  EXPECT_EQ(match.playerWins, 0) << c.what;
+  EXPECT_EQ(match.targetPoints, c.target) << c.what;
+  EXPECT_EQ(match.playerPoints, 500) << c.what;
+  EXPECT_EQ(match.computerPoints, 500) << c.what;
+  // The run's one wager outlives the game: 999 came at the stake prompt.
+  EXPECT_EQ(Trimmed(ScreenAtQuit(), 22), "Enter a bet from 10 to 100") << c.what;
+  // The second game starts from a cleared screen with its opening line.
+  // Inputs at the end: the second game's target lines, the empty bet line, 999 and the
+  // summary's Escape.
+  const std::vector<Strings> screens = ScreensAtInputs();
+  const Strings atSecondTarget = screens[screens.size() - 3 - c.targetLines.size()];
+  EXPECT_EQ(Rows(atSecondTarget, 1, 20), Strings(20, "")) << c.what;
+  EXPECT_EQ(Trimmed(atSecondTarget, 21), "Time to roll Ann, we each begin with 500 points");
+  EXPECT_EQ(scripted::Row(12), "We played one game") << c.what;
+  EXPECT_EQ(scripted::Row(13), "I beat you this time Ann, I  won 1 and you won  0") << c.what;
 }
+
+INSTANTIATE_TEST_SUITE_P(NextGames, MatchLoopNextGameTest, ::testing::ValuesIn(kNextGames),
+                         table::CaseName<NextGameCase>);
 
 TEST_F(MatchLoopTest, APlayerAtTheTargetGetsTheWinnersLineAndTheComputerItsLastRolls) {
   scripted::Line("1000");

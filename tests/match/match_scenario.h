@@ -131,6 +131,17 @@ inline void ExpectPlayerRoll(const PlayerRoll& roll) {
   }
 }
 
+// One roll of the player entered with `lines` as they are typed, numbers or not, and lost on a
+// throw of 1 and 2 with no event, with the taunt's draw.
+inline void ExpectLostRoll(const Strings& lines, int taunt) {
+  for (const std::string& line : lines) {
+    scripted::Line(line);
+  }
+  ExpectDice(1, 2);
+  ExpectEvent(Event::kNone);
+  ExpectTaunt(taunt);
+}
+
 // One roll of the computer as scripted: its wager's draw for `drawnBet` (or 0 for none, as
 // under the closing rule), the key that rolls, the dice and the event's draws, the lament's
 // draw (or -1 for none), and the extra die (or 0 for none) with the key that rolls it.
@@ -215,5 +226,9 @@ class MatchScenario : public ScenarioTest {
   MatchState match{"Ann", 500, 500, 1000, 0, 0, 0};
   Wager wager;
 };
+
+// A table of the match's scenarios, each row its own test on a fresh run.
+template <class Case>
+class MatchTable : public MatchScenario, public ::testing::WithParamInterface<Case> {};
 
 }  // namespace match_test

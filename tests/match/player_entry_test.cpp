@@ -4,37 +4,53 @@
 
 #include "match/player_entry.h"
 #include "match_scenario.h"
+#include "support/case_names.h"
 
 namespace {
 
 using namespace match_test;
+using table::operator<<;
 
 using PlayerEntryTest = MatchScenario;
 
 const std::string kBetPrompt = "Enter a number from 2 to 12 to bet on, 13 for odd, 14 for even ";
 
-struct StakeBound {
+struct StakeBounds {
+  const char* what;
   std::int32_t playerPoints;
-  std::int32_t stake;
-  bool accepted;
+  std::vector<std::int32_t> accepted;
+  std::vector<std::int32_t> refused;
 };
 
-const StakeBound kStakeBounds[] = {
-    {7, 7, true},     {7, 5, false},     {7, 10, false},    {7, 6, false},    {7, 8, false},
-    {10, 10, true},   {10, 9, false},    {10, 11, false},   {150, 10, true},  {150, 100, true},
-    {150, 55, true},  {150, 9, false},   {150, 101, false}, {1, 1, true},     {1, 0, false},
-    {11, 10, true},   {11, 11, true},    {11, 12, false},   {99, 99, true},   {99, 100, false},
-    {100, 100, true}, {100, 101, false}, {5000, 100, true}, {5000, 10, true}, {50, -10, false},
+const StakeBounds kStakeBounds[] = {
+    {"7 points: 7 only", 7, {7}, {5, 10, 6, 8}},
+    {"exactly 10 points: 10 only", 10, {10}, {9, 11}},
+    {"150 points: 10 to 100", 150, {10, 100, 55}, {9, 101}},
+    {"1 point: 1 only", 1, {1}, {0}},
+    {"11 points: 10 and 11", 11, {10, 11}, {12}},
+    {"99 points: up to 99", 99, {99}, {100}},
+    {"100 points: up to 100", 100, {100}, {101}},
+    {"5000 points: 10 to 100", 5000, {100, 10}, {}},
+    {"a negative stake", 50, {}, {-10}},
 };
 
-TEST(IsValidStake, BetweenTheSmallerOfTenAndThePointsAndTheSmallerOfAHundredAndThePoints) {
-  for (const StakeBound& c : kStakeBounds) {
-    EXPECT_EQ(IsValidStake(c.stake, c.playerPoints), c.accepted)
-        << c.stake << " with " << c.playerPoints << " points";
+class StakeBoundsTest : public ::testing::TestWithParam<StakeBounds> {};
+
+TEST_P(StakeBoundsTest, BetweenTheSmallerOfTenAndThePointsAndTheSmallerOfAHundredAndThePoints) {
+  const StakeBounds& c = GetParam();
+  for (const std::int32_t stake : c.accepted) {
+    EXPECT_TRUE(IsValidStake(stake, c.playerPoints)) << stake << " with " << c.playerPoints;
+  }
+  for (const std::int32_t stake : c.refused) {
+    EXPECT_FALSE(IsValidStake(stake, c.playerPoints)) << stake << " with " << c.playerPoints;
   }
 }
 
+INSTANTIATE_TEST_SUITE_P(Points, StakeBoundsTest, ::testing::ValuesIn(kStakeBounds),
+                         table::CaseName<StakeBounds>);
+
 struct StakeEntryCase {
+  const char* what;
   std::int32_t playerPoints;
   Strings lines;  // typed in order; the last one is accepted
   std::string prompt;
@@ -42,37 +58,44 @@ struct StakeEntryCase {
 };
 
 const StakeEntryCase kStakeEntries[] = {
-    {7, {"5", "10", "7"}, "Enter a bet of 7 ", 7},
-    {10, {"9", "11", "10"}, "Enter a bet of 10 ", 10},
-    {150, {"9", "101", "100"}, "Enter a bet from 10 to 100 ", 100},
-    {100, {"10"}, "Enter a bet from 10 to 100 ", 10},
-    {99, {"100", "99"}, "Enter a bet from 10 to 99 ", 99},
-    {11, {"12", "10"}, "Enter a bet from 10 to 11 ", 10},
-    {1, {"10", "1"}, "Enter a bet of 1 ", 1},
-    {50, {"-10", "abc", "25 points"}, "Enter a bet from 10 to 50 ", 25},
+    {"7 points", 7, {"5", "10", "7"}, "Enter a bet of 7 ", 7},
+    {"exactly 10 points", 10, {"9", "11", "10"}, "Enter a bet of 10 ", 10},
+    {"150 points", 150, {"9", "101", "100"}, "Enter a bet from 10 to 100 ", 100},
+    {"100 points", 100, {"10"}, "Enter a bet from 10 to 100 ", 10},
+    {"99 points", 99, {"100", "99"}, "Enter a bet from 10 to 99 ", 99},
+    {"11 points", 11, {"12", "10"}, "Enter a bet from 10 to 11 ", 10},
+    {"1 point", 1, {"10", "1"}, "Enter a bet of 1 ", 1},
+    {"50 points, lines a stake cannot be read from",
+     50,
+     {"-10", "abc", "25 points"},
+     "Enter a bet from 10 to 50 ",
+     25},
 };
 
-TEST_F(PlayerEntryTest, StakePromptFollowsThePointsAndRefusalsAskAgainSilently) {
-  for (const StakeEntryCase& c : kStakeEntries) {
-    scripted::Reset();
-    match.playerPoints = c.playerPoints;
-    wager = Wager{7, kNotYetEntered};
-    for (const std::string& line : c.lines) {
-      scripted::Line(line);
-    }
-    Play([&] { EnterStake(match, wager); });
-    EXPECT_EQ(wager.stake, c.stake) << c.prompt;
-    EXPECT_EQ(wager.betNumber, 7) << "a refused stake never asks for the bet number again";
-    const std::vector<Strings> screens = ScreensAtInputs();
-    ASSERT_EQ(screens.size(), c.lines.size());
-    for (const Strings& screen : screens) {
-      EXPECT_EQ(Trimmed(screen, 22) + " ", c.prompt);
-    }
-    EXPECT_EQ(scripted::Pauses(), std::vector<int>(c.lines.size(), 500));
-    // The accepted entry is echoed one blank after the prompt.
-    EXPECT_EQ(scripted::Row(22), c.prompt + c.lines.back());
+using StakeEntryTest = MatchTable<StakeEntryCase>;
+
+TEST_P(StakeEntryTest, StakePromptFollowsThePointsAndRefusalsAskAgainSilently) {
+  const StakeEntryCase& c = GetParam();
+  match.playerPoints = c.playerPoints;
+  wager = Wager{7, kNotYetEntered};
+  for (const std::string& line : c.lines) {
+    scripted::Line(line);
   }
+  Play([&] { EnterStake(match, wager); });
+  EXPECT_EQ(wager.stake, c.stake) << c.prompt;
+  EXPECT_EQ(wager.betNumber, 7) << "a refused stake never asks for the bet number again";
+  const std::vector<Strings> screens = ScreensAtInputs();
+  ASSERT_EQ(screens.size(), c.lines.size());
+  for (const Strings& screen : screens) {
+    EXPECT_EQ(Trimmed(screen, 22) + " ", c.prompt);
+  }
+  EXPECT_EQ(scripted::Pauses(), std::vector<int>(c.lines.size(), 500));
+  // The accepted entry is echoed one blank after the prompt.
+  EXPECT_EQ(scripted::Row(22), c.prompt + c.lines.back());
 }
+
+INSTANTIATE_TEST_SUITE_P(Points, StakeEntryTest, ::testing::ValuesIn(kStakeEntries),
+                         table::CaseName<StakeEntryCase>);
 
 TEST_F(PlayerEntryTest, BetNumbersOutsideTwoToFourteenAreAskedAgain) {
   for (const char* line : {"1", "15", "-2", "1000", "14"}) {
@@ -152,28 +175,30 @@ const QuitCase kQuits[] = {
     {"999 after a refused stake", 500, {"7", "5", "999"}},
 };
 
-TEST_F(PlayerEntryTest, NineNineNineQuitsWithTheTalliesAsTheyStand) {
-  for (const QuitCase& c : kQuits) {
-    scripted::Reset();
-    scripted::ResetDraws();
-    match.playerPoints = c.playerPoints;
-    match.gamesPlayed = 3;
-    match.playerWins = 1;
-    match.computerWins = 2;
-    for (const std::string& line : c.lines) {
-      scripted::Line(line);
-    }
-    scripted::Key(kEscapeKey);
-    EXPECT_EQ(PlayToEnd([&] {
-                EnterBetNumber(match, wager);
-                EnterStake(match, wager);
-              }),
-              0)
-        << c.what;
-    EXPECT_EQ(scripted::Cues(), (Strings{"quit.wav", "exit.wav"})) << c.what;
-    EXPECT_EQ(scripted::Row(12), "We played 3 games") << c.what;
-    EXPECT_EQ(scripted::Row(13), "I beat you this time Ann, I  won 2 and you won  1") << c.what;
+using PlayerQuitEntryTest = MatchTable<QuitCase>;
+
+TEST_P(PlayerQuitEntryTest, NineNineNineQuitsWithTheTalliesAsTheyStand) {
+  const QuitCase& c = GetParam();
+  match.playerPoints = c.playerPoints;
+  match.gamesPlayed = 3;
+  match.playerWins = 1;
+  match.computerWins = 2;
+  for (const std::string& line : c.lines) {
+    scripted::Line(line);
   }
+  scripted::Key(kEscapeKey);
+  EXPECT_EQ(PlayToEnd([&] {
+              EnterBetNumber(match, wager);
+              EnterStake(match, wager);
+            }),
+            0)
+      << c.what;
+  EXPECT_EQ(scripted::Cues(), (Strings{"quit.wav", "exit.wav"})) << c.what;
+  EXPECT_EQ(scripted::Row(12), "We played 3 games") << c.what;
+  EXPECT_EQ(scripted::Row(13), "I beat you this time Ann, I  won 2 and you won  1") << c.what;
 }
+
+INSTANTIATE_TEST_SUITE_P(Quits, PlayerQuitEntryTest, ::testing::ValuesIn(kQuits),
+                         table::CaseName<QuitCase>);
 
 }  // namespace

@@ -4,10 +4,12 @@
 #include <vector>
 
 #include "match_scenario.h"
+#include "support/case_names.h"
 
 namespace {
 
 using namespace match_test;
+using table::operator<<;
 
 struct SettlementCase {
   const char* what;
@@ -27,15 +29,13 @@ struct SettlementCase {
   std::string summary;
 };
 
-class PlayerSettlementTest : public MatchScenario {
+class PlayerSettlementTest : public MatchTable<SettlementCase> {
  protected:
-  // Plays the first roll of `c`, rolling an extra die with `dieKey`, then checks what the roll
-  // showed, played and paused for, and the points it left on both sides.
-  void ExpectFirstRoll(const SettlementCase& c, int dieKey) {
-    scripted::Reset();
-    scripted::ResetDraws();
+  // Plays the first roll of the row, rolling an extra die with `dieKey`, then checks what the
+  // roll showed, played and paused for, and the points it left on both sides.
+  void ExpectFirstRoll(int dieKey) {
+    const SettlementCase& c = GetParam();
     match.playerPoints = c.playerPoints;
-    match.computerPoints = 500;
     ExpectPlayerRoll({c.betNumber, c.stake, c.die1, c.die2, c.event, c.taunt, c.eventDie, dieKey});
     const Strings screen = PlayPlayersFirstRoll(false);
     EXPECT_EQ(Rows(screen, 1, 3), c.outcomeRows) << c.what;
@@ -254,11 +254,15 @@ const SettlementCase kSettlements[] = {
      "You lost 310 and now have 390 points"},
 };
 
-TEST_F(PlayerSettlementTest, EachSettlementWithItsTextsCuesAndPauses) {
-  for (const SettlementCase& c : kSettlements) {
-    ExpectFirstRoll(c, kEnterKey);
-  }
+TEST_P(PlayerSettlementTest, EachSettlementWithItsTextsCuesAndPauses) {
+  ExpectFirstRoll(kEnterKey);
 }
+
+INSTANTIATE_TEST_SUITE_P(Settlements, PlayerSettlementTest, ::testing::ValuesIn(kSettlements),
+                         table::CaseName<SettlementCase>);
+
+// Boxcars and snake eyes, their extra die rolled with Space.
+class PlayerFixedTotalTest : public PlayerSettlementTest {};
 
 const SettlementCase kFixedTotals[] = {
     {"boxcars on a won bet on 12",
@@ -344,10 +348,11 @@ const SettlementCase kFixedTotals[] = {
      "You won 190 and now have 260 points"},
 };
 
-TEST_F(PlayerSettlementTest, BoxcarsAndSnakeEyesOnRowTwo) {
-  for (const SettlementCase& c : kFixedTotals) {
-    ExpectFirstRoll(c, kSpaceKey);
-  }
+TEST_P(PlayerFixedTotalTest, BoxcarsAndSnakeEyesOnRowTwo) {
+  ExpectFirstRoll(kSpaceKey);
 }
+
+INSTANTIATE_TEST_SUITE_P(FixedTotals, PlayerFixedTotalTest, ::testing::ValuesIn(kFixedTotals),
+                         table::CaseName<SettlementCase>);
 
 }  // namespace

@@ -5,10 +5,12 @@
 
 #include "match/player_turn.h"
 #include "match_scenario.h"
+#include "support/case_names.h"
 
 namespace {
 
 using namespace match_test;
+using table::operator<<;
 
 using PlayerTurnRollsTest = MatchScenario;
 
@@ -43,31 +45,32 @@ const StreakCase kStreaks[] = {
     {"the second roll differs", {{3, 4}, {4, 4}, {3, 4}}, false, {"wibe.wav"}, 530},
 };
 
-TEST_F(PlayerTurnRollsTest, ThreeEqualTotalsOtherThanTwoAndTwelveGiveThreeHundred) {
-  for (const StreakCase& c : kStreaks) {
-    scripted::Reset();
-    scripted::ResetDraws();
-    match.playerPoints = 500;
-    for (const Throw& roll : c.throws) {
-      TypeBet((roll.die1 + roll.die2) % 2 == 0 ? 14 : 13, 10);
-      ExpectDice(roll.die1, roll.die2);
-      ExpectEvent(Event::kNone);
-    }
-    Play([&] { PlayPlayerTurn(match, wager); });
-    const Strings cues = scripted::Cues();
-    ASSERT_GE(cues.size(), 2u + c.thirdRollOutcomeCues.size()) << c.what;
-    EXPECT_EQ(Strings(cues.end() - static_cast<std::ptrdiff_t>(c.thirdRollOutcomeCues.size()),
-                      cues.end()),
-              c.thirdRollOutcomeCues)
-        << c.what;
-    const int total = c.throws[2].die1 + c.throws[2].die2;
-    EXPECT_EQ(scripted::Row(3), c.threeInARow ? "Wow, you rolled " + std::to_string(total) +
-                                                    " three  consecutive times  for 300 points!"
-                                              : "")
-        << c.what;
-    EXPECT_EQ(match.playerPoints, c.pointsAfter) << c.what;
+using PlayerStreakTest = MatchTable<StreakCase>;
+
+TEST_P(PlayerStreakTest, ThreeEqualTotalsOtherThanTwoAndTwelveGiveThreeHundred) {
+  const StreakCase& c = GetParam();
+  for (const Throw& roll : c.throws) {
+    TypeBet((roll.die1 + roll.die2) % 2 == 0 ? 14 : 13, 10);
+    ExpectDice(roll.die1, roll.die2);
+    ExpectEvent(Event::kNone);
   }
+  Play([&] { PlayPlayerTurn(match, wager); });
+  const Strings cues = scripted::Cues();
+  ASSERT_GE(cues.size(), 2u + c.thirdRollOutcomeCues.size()) << c.what;
+  EXPECT_EQ(
+      Strings(cues.end() - static_cast<std::ptrdiff_t>(c.thirdRollOutcomeCues.size()), cues.end()),
+      c.thirdRollOutcomeCues)
+      << c.what;
+  const int total = c.throws[2].die1 + c.throws[2].die2;
+  EXPECT_EQ(scripted::Row(3), c.threeInARow ? "Wow, you rolled " + std::to_string(total) +
+                                                  " three  consecutive times  for 300 points!"
+                                            : "")
+      << c.what;
+  EXPECT_EQ(match.playerPoints, c.pointsAfter) << c.what;
 }
+
+INSTANTIATE_TEST_SUITE_P(Streaks, PlayerStreakTest, ::testing::ValuesIn(kStreaks),
+                         table::CaseName<StreakCase>);
 
 struct StreakWithDieCase {
   const char* what;
@@ -95,53 +98,55 @@ const StreakWithDieCase kStreaksWithDie[] = {
      780},
 };
 
-TEST_F(PlayerTurnRollsTest, ThreeInARowPausesBeforeItsLineAndAnExtraDieLineReplacesIt) {
-  for (const StreakWithDieCase& c : kStreaksWithDie) {
-    scripted::Reset();
-    scripted::ResetDraws();
-    // Past 600 points, so that a turnover can be drawn.
-    match.playerPoints = 700;
-    for (int roll = 0; roll < 2; ++roll) {
-      TypeBet(13, 10);
-      ExpectDice(3, 4);
-      ExpectEvent(Event::kNoneAfterTurnoverDraw);
-    }
-    TypeBet(13, 10);
-    ExpectDice(5, 2);
-    ExpectEvent(c.event);
-    ExpectEventDie(5);
-    scripted::Key(kEnterKey);
-    Play([&] { PlayPlayerTurn(match, wager); });
+using PlayerStreakWithDieTest = MatchTable<StreakWithDieCase>;
 
-    const Strings steps = StepsFrom("cue " + EventCues(c.event).back());
-    const Strings expected = {
-        "cue " + EventCues(c.event).back(),
-        "pause 500",
-        "pause 200",
-        "cue wibe.wav",
-        "cue repe.wav",
-        "cue repe.wav",
-        "cue repe.wav",
-        "pause 500",
-        "pause 500",
-        "draw 6",
-        "pause 500",
-        "key 13",
-        "cue rodi.wav",
-        "pause 500",
-    };
-    EXPECT_EQ(steps, expected) << c.what;
-    // At the die's prompt the three-in-a-row line still stands on row 3.
-    const std::vector<Strings> screens = ScreensAtInputs();
-    EXPECT_EQ(Trimmed(screens.back(), 3),
-              "Wow, you rolled 7 three  consecutive times  for 300 points!")
-        << c.what;
-    EXPECT_EQ(Trimmed(screens.back(), 22), c.prompt) << c.what;
-    EXPECT_EQ(Rows(CurrentScreen(), 1, 3), c.outcomeRows) << c.what;
-    EXPECT_EQ(scripted::Row(23), c.summary) << c.what;
-    EXPECT_EQ(match.playerPoints, c.pointsAfter) << c.what;
+TEST_P(PlayerStreakWithDieTest, ThreeInARowPausesBeforeItsLineAndAnExtraDieLineReplacesIt) {
+  const StreakWithDieCase& c = GetParam();
+  // Past 600 points, so that a turnover can be drawn.
+  match.playerPoints = 700;
+  for (int roll = 0; roll < 2; ++roll) {
+    TypeBet(13, 10);
+    ExpectDice(3, 4);
+    ExpectEvent(Event::kNoneAfterTurnoverDraw);
   }
+  TypeBet(13, 10);
+  ExpectDice(5, 2);
+  ExpectEvent(c.event);
+  ExpectEventDie(5);
+  scripted::Key(kEnterKey);
+  Play([&] { PlayPlayerTurn(match, wager); });
+
+  const Strings steps = StepsFrom("cue " + EventCues(c.event).back());
+  const Strings expected = {
+      "cue " + EventCues(c.event).back(),
+      "pause 500",
+      "pause 200",
+      "cue wibe.wav",
+      "cue repe.wav",
+      "cue repe.wav",
+      "cue repe.wav",
+      "pause 500",
+      "pause 500",
+      "draw 6",
+      "pause 500",
+      "key 13",
+      "cue rodi.wav",
+      "pause 500",
+  };
+  EXPECT_EQ(steps, expected) << c.what;
+  // At the die's prompt the three-in-a-row line still stands on row 3.
+  const std::vector<Strings> screens = ScreensAtInputs();
+  EXPECT_EQ(Trimmed(screens.back(), 3),
+            "Wow, you rolled 7 three  consecutive times  for 300 points!")
+      << c.what;
+  EXPECT_EQ(Trimmed(screens.back(), 22), c.prompt) << c.what;
+  EXPECT_EQ(Rows(CurrentScreen(), 1, 3), c.outcomeRows) << c.what;
+  EXPECT_EQ(scripted::Row(23), c.summary) << c.what;
+  EXPECT_EQ(match.playerPoints, c.pointsAfter) << c.what;
 }
+
+INSTANTIATE_TEST_SUITE_P(StreaksWithDie, PlayerStreakWithDieTest,
+                         ::testing::ValuesIn(kStreaksWithDie), table::CaseName<StreakWithDieCase>);
 
 struct ExtraDieCase {
   const char* what;
@@ -149,49 +154,53 @@ struct ExtraDieCase {
   std::string prompt;
 };
 
-TEST_F(PlayerTurnRollsTest, OnlyEnterOrSpaceRollsTheExtraDieWhichWasDrawnBeforeThePrompt) {
-  for (const ExtraDieCase& c :
-       {ExtraDieCase{"bonus die", Event::kBonus, "Roll the bonus die"},
-        ExtraDieCase{"turnover die", Event::kTurnover, "Roll the turnover die"}}) {
-    scripted::Reset();
-    scripted::ResetDraws();
-    match.playerPoints = 700;
-    match.computerPoints = 500;
-    TypeBet(7, 10);
-    ExpectDice(3, 4);
-    ExpectEvent(c.event);
-    ExpectEventDie(4);
-    // Refused: a letter, Escape, q, both codes of cursor down, Ctrl+C.
-    scripted::Keys({'x', kEscapeKey, 'q', 224, 80, kBreakKey, kSpaceKey});
-    QuitAtBetPrompt();
-    PlayToEnd([&] { PlayPlayerTurn(match, wager); });
+const ExtraDieCase kExtraDice[] = {
+    {"bonus die", Event::kBonus, "Roll the bonus die"},
+    {"turnover die", Event::kTurnover, "Roll the turnover die"},
+};
 
-    const std::vector<Strings> screens = ScreensAtInputs();
-    ASSERT_EQ(screens.size(), 2u + 7u + 2u) << c.what;
-    for (std::size_t key = 2; key < 9; ++key) {
-      EXPECT_EQ(Trimmed(screens[key], 22), c.prompt) << c.what << ", key " << key;
-      EXPECT_EQ(Trimmed(screens[key], 3), "") << c.what << ", key " << key;
-    }
-    const Strings keyLoop = {"draw 6",  "pause 500", "key 120", "pause 500",
-                             "key 27",  "pause 500", "key 113", "pause 500",
-                             "key 224", "pause 500", "key 80",  "pause 500",
-                             "key 3",   "pause 500", "key 32",  "cue rodi.wav"};
-    // After the win cue: the roll line's pause, then the die's draw and its key loop.
-    const Strings steps = StepsFrom("cue wibe.wav");
-    ASSERT_GE(steps.size(), 2u + keyLoop.size()) << c.what;
-    EXPECT_EQ(steps[1], "pause 500") << c.what;
-    EXPECT_EQ(
-        Strings(steps.begin() + 2, steps.begin() + 2 + static_cast<std::ptrdiff_t>(keyLoop.size())),
-        keyLoop)
-        << c.what;
-    EXPECT_EQ(Trimmed(ScreenAtQuit(), 3),
-              c.event == Event::kBonus ? "Your bonus die rolled 4 for 400 points"
-                                       : "Your turnover  die rolled 4 for a turnover of 200 points")
-        << c.what;
-    EXPECT_EQ(match.playerPoints, c.event == Event::kBonus ? 1150 : 550) << c.what;
-    EXPECT_EQ(match.computerPoints, c.event == Event::kBonus ? 500 : 700) << c.what;
+using PlayerExtraDieKeyTest = MatchTable<ExtraDieCase>;
+
+TEST_P(PlayerExtraDieKeyTest, OnlyEnterOrSpaceRollsTheExtraDieWhichWasDrawnBeforeThePrompt) {
+  const ExtraDieCase& c = GetParam();
+  match.playerPoints = 700;
+  match.computerPoints = 500;
+  TypeBet(7, 10);
+  ExpectDice(3, 4);
+  ExpectEvent(c.event);
+  ExpectEventDie(4);
+  // Refused: a letter, Escape, q, both codes of cursor down, Ctrl+C.
+  scripted::Keys({'x', kEscapeKey, 'q', 224, 80, kBreakKey, kSpaceKey});
+  QuitAtBetPrompt();
+  PlayToEnd([&] { PlayPlayerTurn(match, wager); });
+
+  const std::vector<Strings> screens = ScreensAtInputs();
+  ASSERT_EQ(screens.size(), 2u + 7u + 2u) << c.what;
+  for (std::size_t key = 2; key < 9; ++key) {
+    EXPECT_EQ(Trimmed(screens[key], 22), c.prompt) << c.what << ", key " << key;
+    EXPECT_EQ(Trimmed(screens[key], 3), "") << c.what << ", key " << key;
   }
+  const Strings keyLoop = {"draw 6",  "pause 500", "key 120", "pause 500",   "key 27", "pause 500",
+                           "key 113", "pause 500", "key 224", "pause 500",   "key 80", "pause 500",
+                           "key 3",   "pause 500", "key 32",  "cue rodi.wav"};
+  // After the win cue: the roll line's pause, then the die's draw and its key loop.
+  const Strings steps = StepsFrom("cue wibe.wav");
+  ASSERT_GE(steps.size(), 2u + keyLoop.size()) << c.what;
+  EXPECT_EQ(steps[1], "pause 500") << c.what;
+  EXPECT_EQ(
+      Strings(steps.begin() + 2, steps.begin() + 2 + static_cast<std::ptrdiff_t>(keyLoop.size())),
+      keyLoop)
+      << c.what;
+  EXPECT_EQ(Trimmed(ScreenAtQuit(), 3),
+            c.event == Event::kBonus ? "Your bonus die rolled 4 for 400 points"
+                                     : "Your turnover  die rolled 4 for a turnover of 200 points")
+      << c.what;
+  EXPECT_EQ(match.playerPoints, c.event == Event::kBonus ? 1150 : 550) << c.what;
+  EXPECT_EQ(match.computerPoints, c.event == Event::kBonus ? 500 : 700) << c.what;
 }
+
+INSTANTIATE_TEST_SUITE_P(ExtraDice, PlayerExtraDieKeyTest, ::testing::ValuesIn(kExtraDice),
+                         table::CaseName<ExtraDieCase>);
 
 // What stands on the screen during each step of a later roll: row 22 erased before the
 // rolling cues, with the earlier roll's lines and outcome still standing through the cues,

@@ -5,10 +5,12 @@
 
 #include "match/player_turn.h"
 #include "match_scenario.h"
+#include "support/case_names.h"
 
 namespace {
 
 using namespace match_test;
+using table::operator<<;
 
 using PlayerTurnTest = MatchScenario;
 
@@ -128,23 +130,25 @@ const WipeOutCase kWipeOuts[] = {
      "Too bad, you lost your bet of 10", "", "You lost 10 and now have 0 points"},
 };
 
-TEST_F(PlayerTurnTest, NoFurtherRollOnceThePlayerHasNoPoints) {
-  for (const WipeOutCase& c : kWipeOuts) {
-    scripted::Reset();
-    scripted::ResetDraws();
-    match.playerPoints = c.playerPoints;
-    TypeBet(7, 10);
-    ExpectDice(c.die1, c.die2);
-    ExpectEvent(c.event);
-    if (c.taunt >= 0) {
-      ExpectTaunt(c.taunt);
-    }
-    const Strings screen = PlayPlayersFirstRoll(true);
-    EXPECT_EQ(Trimmed(screen, 1), c.row1) << c.what;
-    EXPECT_EQ(Trimmed(screen, 2), c.row2) << c.what;
-    EXPECT_EQ(Trimmed(screen, 23), c.summary) << c.what;
-    EXPECT_EQ(match.playerPoints, 0) << c.what;
+using PlayerWipeOutTest = MatchTable<WipeOutCase>;
+
+TEST_P(PlayerWipeOutTest, NoFurtherRollOnceThePlayerHasNoPoints) {
+  const WipeOutCase& c = GetParam();
+  match.playerPoints = c.playerPoints;
+  TypeBet(7, 10);
+  ExpectDice(c.die1, c.die2);
+  ExpectEvent(c.event);
+  if (c.taunt >= 0) {
+    ExpectTaunt(c.taunt);
   }
+  const Strings screen = PlayPlayersFirstRoll(true);
+  EXPECT_EQ(Trimmed(screen, 1), c.row1) << c.what;
+  EXPECT_EQ(Trimmed(screen, 2), c.row2) << c.what;
+  EXPECT_EQ(Trimmed(screen, 23), c.summary) << c.what;
+  EXPECT_EQ(match.playerPoints, 0) << c.what;
 }
+
+INSTANTIATE_TEST_SUITE_P(WipeOuts, PlayerWipeOutTest, ::testing::ValuesIn(kWipeOuts),
+                         table::CaseName<WipeOutCase>);
 
 }  // namespace

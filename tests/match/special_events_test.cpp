@@ -5,10 +5,13 @@
 #include <vector>
 
 #include "match/special_events.h"
+#include "support/case_names.h"
 #include "support/journal_views.h"
 #include "support/scenario.h"
 
 namespace {
+
+using table::operator<<;
 
 using journal::Strings;
 
@@ -93,23 +96,26 @@ const EventCase kEvents[] = {
 
 using SpecialEventsTest = ScenarioTest;
 
-TEST_F(SpecialEventsTest, DrawsInOrderAndSetAtMostOneFlag) {
-  for (const EventCase& c : kEvents) {
-    scripted::Reset();
-    for (const scripted::ExpectedDraw& draw : c.draws) {
-      scripted::ExpectDraw(draw.modulus, draw.value);
-    }
-    RollOutcome roll;
-    roll.total = c.total;
-    Play([&] { DrawSpecialEvents(roll, c.betNumber, c.rollingPoints); });
-    EXPECT_EQ(roll.hotRoll, c.event == 'h') << c.what;
-    EXPECT_EQ(roll.thunderRoll, c.event == 't') << c.what;
-    EXPECT_EQ(roll.bonusRoll, c.event == 'b') << c.what;
-    EXPECT_EQ(roll.turnoverRoll, c.event == 'o') << c.what;
-    EXPECT_EQ(scripted::Cues(), c.cues) << c.what;
-    EXPECT_TRUE(scripted::Pauses().empty()) << c.what;
+using SpecialEventDrawTest = ScenarioTable<EventCase>;
+
+TEST_P(SpecialEventDrawTest, DrawsInOrderAndSetAtMostOneFlag) {
+  const EventCase& c = GetParam();
+  for (const scripted::ExpectedDraw& draw : c.draws) {
+    scripted::ExpectDraw(draw.modulus, draw.value);
   }
+  RollOutcome roll;
+  roll.total = c.total;
+  Play([&] { DrawSpecialEvents(roll, c.betNumber, c.rollingPoints); });
+  EXPECT_EQ(roll.hotRoll, c.event == 'h') << c.what;
+  EXPECT_EQ(roll.thunderRoll, c.event == 't') << c.what;
+  EXPECT_EQ(roll.bonusRoll, c.event == 'b') << c.what;
+  EXPECT_EQ(roll.turnoverRoll, c.event == 'o') << c.what;
+  EXPECT_EQ(scripted::Cues(), c.cues) << c.what;
+  EXPECT_TRUE(scripted::Pauses().empty()) << c.what;
 }
+
+INSTANTIATE_TEST_SUITE_P(Events, SpecialEventDrawTest, ::testing::ValuesIn(kEvents),
+                         table::CaseName<EventCase>);
 
 TEST_F(SpecialEventsTest, FlagsOfAnEarlierRollAreCleared) {
   RollOutcome roll;

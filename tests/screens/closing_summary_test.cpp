@@ -3,13 +3,14 @@
 
 #include "console/console.h"
 #include "screens/end_screens.h"
+#include "support/case_names.h"
 #include "support/journal_views.h"
 #include "support/scenario.h"
 
 namespace {
 
 using namespace journal;
-using journal::operator<<;
+using table::operator<<;
 
 struct SummaryCase {
   const char* what;
@@ -41,7 +42,7 @@ const SummaryCase kSummaries[] = {
      "Nice job Maximilianus J, you won 3 and I won  2"},
 };
 
-class SummaryTest : public ScenarioTest, public ::testing::WithParamInterface<SummaryCase> {};
+using SummaryTest = ScenarioTable<SummaryCase>;
 
 TEST_P(SummaryTest, ReportsGamesAndBreakdownOnAClearedScreen) {
   const SummaryCase& summary = GetParam();
@@ -60,7 +61,7 @@ TEST_P(SummaryTest, ReportsGamesAndBreakdownOnAClearedScreen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Summaries, SummaryTest, ::testing::ValuesIn(kSummaries),
-                         journal::CaseName<SummaryCase>);
+                         table::CaseName<SummaryCase>);
 
 using ClosingSummaryTest = ScenarioTest;
 

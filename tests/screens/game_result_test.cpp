@@ -3,13 +3,14 @@
 
 #include "console/console.h"
 #include "screens/end_screens.h"
+#include "support/case_names.h"
 #include "support/journal_views.h"
 #include "support/scenario.h"
 
 namespace {
 
 using namespace journal;
-using journal::operator<<;
+using table::operator<<;
 
 struct VerdictCase {
   const char* what;
@@ -87,7 +88,7 @@ const VerdictCase kVerdicts[] = {
      kOldRow},
 };
 
-class VerdictTest : public ScenarioTest, public ::testing::WithParamInterface<VerdictCase> {};
+using VerdictTest = ScenarioTable<VerdictCase>;
 
 // The verdict is written over the game's last screen: only rows 13, 14 (loss and tie, not
 // erased first) and 22 change.
@@ -110,7 +111,7 @@ TEST_P(VerdictTest, WritesTheVerdictOverTheLastScreen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Verdicts, VerdictTest, ::testing::ValuesIn(kVerdicts),
-                         journal::CaseName<VerdictCase>);
+                         table::CaseName<VerdictCase>);
 
 using GameResultTest = ScenarioTest;
 
@@ -175,7 +176,7 @@ const AnswerCase kAnswers[] = {
     {"codes past ASCII are not letters", {'Y' + 128, 0xD9, 'n'}, 'n'},
 };
 
-class PlayAgainTest : public ScenarioTest, public ::testing::WithParamInterface<AnswerCase> {};
+using PlayAgainTest = ScenarioTable<AnswerCase>;
 
 // Every refused key brings the question back on a freshly prepared row after one second.
 TEST_P(PlayAgainTest, AsksUntilYOrN) {
@@ -201,6 +202,6 @@ TEST_P(PlayAgainTest, AsksUntilYOrN) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, PlayAgainTest, ::testing::ValuesIn(kAnswers),
-                         journal::CaseName<AnswerCase>);
+                         table::CaseName<AnswerCase>);
 
 }  // namespace

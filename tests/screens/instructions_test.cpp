@@ -8,12 +8,13 @@
 #include "console/console.h"
 #include "screen_test_support.h"
 #include "screens/instruction_pages.h"
+#include "support/case_names.h"
 #include "support/scenario.h"
 
 namespace {
 
 using namespace screens_test;
-using journal::operator<<;
+using table::operator<<;
 
 const std::string kFirstPrompt = "Press C to continue or R to return to the game  ";
 const std::string kSecondPrompt = "Press B to back up or R to return to the game  ";
@@ -60,7 +61,7 @@ TEST_P(PageLayoutTest, FillsItsRowsWithoutReachingTheLastColumn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Pages, PageLayoutTest, ::testing::ValuesIn(kPages),
-                         journal::CaseName<PageCase>);
+                         table::CaseName<PageCase>);
 
 TEST(PageContentTest, FixedPiecesStandOnTheirRows) {
   const Strings first = PageRows(kFirstPage);
@@ -140,7 +141,7 @@ TEST_P(PageTopicTest, SpansItsRows) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Topics, PageTopicTest, ::testing::ValuesIn(kTopics),
-                         journal::CaseName<TopicCase>);
+                         table::CaseName<TopicCase>);
 
 // The rules the pages teach are those of the game: bet numbers 2 to 12, 13 and 14, and only
 // the hot roll tied to a bet on an exact total. The pages are read as running text, a line
@@ -208,7 +209,7 @@ const PagerCase kPagerCases[] = {
      Ending::kReturn},
 };
 
-class PagerTest : public ScenarioTest, public ::testing::WithParamInterface<PagerCase> {};
+using PagerTest = ScenarioTable<PagerCase>;
 
 // The screen expected while a page waits for its key: the page's rows, row 24 empty and the
 // prompt on row 25.
@@ -303,6 +304,6 @@ TEST_F(PagerStepsTest, ScreenDuringEachStep) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, PagerTest, ::testing::ValuesIn(kPagerCases),
-                         journal::CaseName<PagerCase>);
+                         table::CaseName<PagerCase>);
 
 }  // namespace

@@ -5,11 +5,12 @@
 
 #include <string>
 
+#include "support/case_names.h"
 #include "support/journal_views.h"
 
 namespace {
 
-using journal::operator<<;
+using table::operator<<;
 
 struct NameCase {
   const char* what;
@@ -44,6 +45,6 @@ TEST_P(PlayerNameTest, KeepsTheFirstFourteenCharacters) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, PlayerNameTest, ::testing::ValuesIn(kNames),
-                         journal::CaseName<NameCase>);
+                         table::CaseName<NameCase>);
 
 }  // namespace

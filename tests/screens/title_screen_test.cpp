@@ -7,12 +7,13 @@
 
 #include "console/console.h"
 #include "screen_test_support.h"
+#include "support/case_names.h"
 #include "support/scenario.h"
 
 namespace {
 
 using namespace screens_test;
-using journal::operator<<;
+using table::operator<<;
 
 const std::string kQuestion = "Do you want instructions?  Y or N  ";
 const std::string kNamePrompt = "What is your first name?  ";
@@ -107,8 +108,7 @@ const QuestionCase kQuestions[] = {
     {"codes past ASCII are not letters", {'y' + 128, 'Y' + 128, 'n'}, false},
 };
 
-class InstructionsQuestionTest : public ScenarioTest,
-                                 public ::testing::WithParamInterface<QuestionCase> {};
+using InstructionsQuestionTest = ScenarioTable<QuestionCase>;
 
 // Every key that is no answer prepares row 22 again and asks after one second; y opens the
 // pager, whose R brings the name prompt below the game's name.
@@ -145,7 +145,7 @@ TEST_P(InstructionsQuestionTest, AsksUntilAnswered) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Questions, InstructionsQuestionTest, ::testing::ValuesIn(kQuestions),
-                         journal::CaseName<QuestionCase>);
+                         table::CaseName<QuestionCase>);
 
 // After the instructions only the game's name stands above the name prompt.
 TEST_F(TitleScreenTest, NamePromptAfterTheInstructionsStandsBelowTheGameName) {
@@ -178,7 +178,7 @@ const NameEntryCase kNameEntries[] = {
     {"multi-byte characters never cut", "ΕλένηΠαπαδοπούλου", "ΕλένηΠαπαδοπού"},
 };
 
-class NameEntryTest : public ScenarioTest, public ::testing::WithParamInterface<NameEntryCase> {};
+using NameEntryTest = ScenarioTable<NameEntryCase>;
 
 // The name keeps at most 14 characters; the rest of the line is gone with it, so the next
 // read after the title screen gets the next line typed.
@@ -199,7 +199,7 @@ TEST_P(NameEntryTest, StoresTheNameAndLeavesNothingForLaterPrompts) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, NameEntryTest, ::testing::ValuesIn(kNameEntries),
-                         journal::CaseName<NameEntryCase>);
+                         table::CaseName<NameEntryCase>);
 
 using FarewellTest = ScenarioTest;
 

@@ -11,13 +11,14 @@
 #include "soak/soak_failure.h"
 #include "soak/text_pattern.h"
 #include "soak/wrap_watch.h"
+#include "support/case_names.h"
 #include "support/journal_views.h"
 #include "support/scripted_console.h"
 
 namespace soak {
 namespace {
 
-using journal::operator<<;
+using table::operator<<;
 
 struct WrapCase {
   const char* what;
@@ -102,7 +103,7 @@ TEST_P(WrapWatchTest, CatchesExactlyTheTextsThatRunPastColumn80) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, WrapWatchTest, ::testing::ValuesIn(kWrapCases),
-                         journal::CaseName<WrapCase>);
+                         table::CaseName<WrapCase>);
 
 struct LongCase {
   const char* what;
@@ -145,7 +146,7 @@ TEST_P(LongTextTest, AllowsOnlyTheTextsTheNameOrTheirNumbersMakeLong) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, LongTextTest, ::testing::ValuesIn(kLongCases),
-                         journal::CaseName<LongCase>);
+                         table::CaseName<LongCase>);
 
 struct PatternCase {
   const char* what;
@@ -207,7 +208,7 @@ TEST_P(PatternTest, ReadsTheNumbersOfAWholeMatch) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, PatternTest, ::testing::ValuesIn(kPatternCases),
-                         journal::CaseName<PatternCase>);
+                         table::CaseName<PatternCase>);
 
 }  // namespace
 }  // namespace soak

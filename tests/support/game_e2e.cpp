@@ -16,6 +16,7 @@ void GameEndToEnd::SetUp() {
   pty::SessionOptions options;
   options.arguments = {TUMBLEBET_GAME_PATH};
   options.workingDirectory = folder_;
+  Configure(options);
   game_ = std::make_unique<pty::Session>(options);
 }
 

@@ -17,6 +17,10 @@ class GameEndToEnd : public ::testing::Test {
   void SetUp() override;
   void TearDown() override;
 
+  // The options of the session SetUp starts, for a fixture to change first (the size of the
+  // terminal, say).
+  virtual void Configure(pty::SessionOptions&) {}
+
   pty::Session& Game() { return *game_; }
 
   // Sends what is typed in answer to the prompt on screen; a prompt counts as fresh only

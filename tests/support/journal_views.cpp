@@ -1,6 +1,8 @@
 // Views of the scripted console's journal.
 #include "support/journal_views.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <iostream>
 #include <sstream>

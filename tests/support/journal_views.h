@@ -1,11 +1,7 @@
 // Views of the scripted console's journal that every room's scenarios share: the steps in
-// order, the screens the events saw, whole screens to compare them with, and the names of
-// table cases.
+// order, the screens the events saw, and whole screens to compare them with.
 #pragma once
 
-#include <gtest/gtest.h>
-
-#include <cctype>
 #include <initializer_list>
 #include <ostream>
 #include <string>
@@ -73,23 +69,5 @@ StepScreens StepsWithScreensFrom(const std::string& from, std::size_t count);
 
 // Expects the steps in this order, each with its screen; a failure names the step.
 void ExpectStepScreens(const StepScreens& actual, const StepScreens& expected);
-
-// A table's case as failure messages name it: by its `what`, the text that says what the
-// case guards. A test file brings it in with `using journal::operator<<;` in the namespace
-// of its cases, where the test framework's printer looks for it.
-template <class Case, class = decltype(std::declval<const Case&>().what)>
-std::ostream& operator<<(std::ostream& out, const Case& named) {
-  return out << named.what;
-}
-
-// A test name made of a case's `what`, for parameterised tables.
-template <class Case>
-std::string CaseName(const ::testing::TestParamInfo<Case>& info) {
-  std::string name;
-  for (const char* c = info.param.what; *c != '\0'; ++c) {
-    name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
-  }
-  return name;
-}
 
 }  // namespace journal

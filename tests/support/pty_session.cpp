@@ -105,6 +105,12 @@ void Session::Start(const SessionOptions& options) {
   screen_ = vterm_obtain_screen(vterm_);
   vterm_screen_enable_altscreen(screen_, 1);
   vterm_screen_reset(screen_, 1);
+  static const VTermScreenCallbacks kCallbacks = [] {
+    VTermScreenCallbacks callbacks{};
+    callbacks.settermprop = &Session::OnVtermProperty;
+    return callbacks;
+  }();
+  vterm_screen_set_callbacks(screen_, &kCallbacks, this);
   if (!options.screenBefore.empty()) {
     vterm_input_write(vterm_, options.screenBefore.data(), options.screenBefore.size());
   }
@@ -199,6 +205,28 @@ void Session::OnVtermOutput(const char* bytes, std::size_t length, void* session
   static_cast<Session*>(session)->WriteInput(bytes, length);
 }
 
+int Session::OnVtermProperty(VTermProp property, VTermValue* value, void* session) {
+  if (property == VTERM_PROP_CURSORVISIBLE) {
+    static_cast<Session*>(session)->cursorVisible_ = value->boolean != 0;
+  }
+  return 1;
+}
+
+void Session::Resize(int columns, int rows, bool blanks) {
+  Update();
+  columns_ = columns;
+  rows_ = rows;
+  vterm_set_size(vterm_, rows, columns);
+  if (blanks) {
+    const std::string_view clear = "\x1b[H\x1b[2J";
+    vterm_input_write(vterm_, clear.data(), clear.size());
+  }
+  winsize size{};
+  size.ws_col = static_cast<unsigned short>(columns);
+  size.ws_row = static_cast<unsigned short>(rows);
+  ioctl(master_, TIOCSWINSZ, &size);
+}
+
 void Session::Send(std::string_view bytes) {
   WriteInput(bytes.data(), bytes.size());
 }
@@ -270,7 +298,12 @@ bool Session::WaitUntil(const std::function<bool()>& done, std::chrono::millisec
 }
 
 bool Session::WaitForKeyRead(std::chrono::milliseconds timeout) {
-  return WaitUntil([&] { return (Settings().c_lflag & ISIG) == 0; }, timeout);
+  return WaitUntil(
+      [&] {
+        const termios settings = Settings();
+        return (settings.c_lflag & ISIG) == 0 || settings.c_cc[VINTR] == _POSIX_VDISABLE;
+      },
+      timeout);
 }
 
 bool Session::WaitForText(std::string_view text, std::chrono::milliseconds timeout) {

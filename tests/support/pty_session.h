@@ -23,9 +23,9 @@
 // its default disposition and none blocked. Its stdout and stderr are the pty; its stdin is
 // the pty or, with InputKind::kPipe, a pipe that Send writes into and CloseInput closes.
 //
-// Output is read only inside the Wait* calls and Update(); Row, Screen and CursorAt show the
-// screen as of the last read. Every wait has a timeout (never a fixed sleep) and returns
-// false when it runs out, so a test asserts on the result and prints Screen().
+// Output is read only inside the Wait* calls and Update(); Row, Screen, CursorAt and
+// CursorVisible show the screen as of the last read. Every wait has a timeout (never a fixed sleep)
+// and returns false when it runs out, so a test asserts on the result and prints Screen().
 //
 // A session leader in a pty is not stopped by a terminal SIGTSTP: test suspend and resume
 // under a job-control shell (for example in tmux) instead.
@@ -102,6 +102,10 @@ class Session {
   void HangUp();
   void Signal(int signal);
   pid_t Pid() const { return pid_; }
+  // Gives the terminal a new size, as a window resized by the player: what has arrived is
+  // read first, then the emulated screen takes the size (keeping what fits, or blanking it all
+  // when `blanks`, as some terminals do) and the child is told by SIGWINCH.
+  void Resize(int columns, int rows, bool blanks = false);
 
   // Waits until `done` holds, reading output meanwhile; false on timeout. `done` may read
   // Row, Screen, CursorAt and Output.
@@ -111,8 +115,8 @@ class Session {
   bool WaitForText(std::string_view text, std::chrono::milliseconds timeout = kDefaultTimeout);
   bool WaitForRow(int row, std::string_view text,
                   std::chrono::milliseconds timeout = kDefaultTimeout);
-  // Waits until the child reads a single key: the console turns the terminal's ISIG off only
-  // then, so Ctrl+C sent before that would still raise SIGINT.
+  // Waits until the child reads a single key: the console lets Ctrl+C through as a key (no
+  // ISIG, or no interrupt character) only then, so Ctrl+C sent before would still raise SIGINT.
   bool WaitForKeyRead(std::chrono::milliseconds timeout = kDefaultTimeout);
   // Waits until at least one byte of output has arrived.
   bool WaitForOutput(std::chrono::milliseconds timeout = kDefaultTimeout);
@@ -124,6 +128,7 @@ class Session {
   std::string Row(int row) const;
   std::string Screen() const;
   Cursor CursorAt() const;
+  bool CursorVisible() const { return cursorVisible_; }
   const std::string& Output() const { return output_; }
   int Columns() const { return columns_; }
   int Rows() const { return rows_; }
@@ -148,6 +153,7 @@ class Session {
   bool Reap(bool block);
   void WriteInput(const char* bytes, std::size_t length);
   static void OnVtermOutput(const char* bytes, std::size_t length, void* session);
+  static int OnVtermProperty(VTermProp property, VTermValue* value, void* session);
 
   int master_ = -1;
   int slave_ = -1;      // kept open so the terminal outlives the child
@@ -161,6 +167,7 @@ class Session {
   VTerm* vterm_ = nullptr;
   VTermScreen* screen_ = nullptr;
   std::string output_;
+  bool cursorVisible_ = true;
 };
 
 // "exit status N" or "killed by signal N (NAME)", for assertions and messages.

@@ -22,5 +22,10 @@ class ScenarioTest : public ::testing::Test {
   int PlayToEnd(const std::function<void()>& play);
 };
 
+// A table of scenarios, each row its own test with a fresh console and draws, so that a failing
+// row prints the screen and the journal it saw.
+template <class Case>
+class ScenarioTable : public ScenarioTest, public ::testing::WithParamInterface<Case> {};
+
 // The screen and the journal, for failure messages.
 std::string ScenarioReport();

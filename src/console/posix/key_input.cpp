@@ -31,22 +31,27 @@ std::int64_t Now() {
 }
 
 // Waits up to `timeoutNs` (negative: as long as it takes) for bytes and appends them; true
-// when some came.
+// when some came. Nothing is read while the terminal is too small for the game.
 bool Fill(std::int64_t timeoutNs) {
   const std::int64_t deadline = Now() + timeoutNs;
   for (;;) {
+    HoldWhileTooSmall();
     int timeoutMs = -1;
     if (timeoutNs >= 0) {
       const std::int64_t left = deadline - Now();
       timeoutMs = left <= 0 ? 0 : static_cast<int>((left + 999999) / 1000000);
     }
-    pollfd input{STDIN_FILENO, POLLIN, 0};
-    const int ready = poll(&input, 1, timeoutMs);
+    pollfd waits[2] = {{STDIN_FILENO, POLLIN, 0}, {WakeFd(), POLLIN, 0}};
+    const int ready = poll(waits, 2, timeoutMs);
     if (ready < 0 && errno == EINTR) {
       continue;
     }
     if (ready == 0) {
       return false;
+    }
+    if ((waits[1].revents & POLLIN) != 0) {
+      DrainWake();  // a resize or a resume: acted on above before the input is read
+      continue;
     }
     char chunk[256];
     const ssize_t got = ready > 0 ? read(STDIN_FILENO, chunk, sizeof chunk) : -1;
@@ -68,9 +73,14 @@ bool Fill(std::int64_t timeoutNs) {
 DecodedKey NextKey(std::string& bytes) {
   for (;;) {
     if (gQueue.bytes.empty()) {
+      if (!gQueue.ended && Fill(0)) {
+        continue;  // typed ahead
+      }
       if (gQueue.ended) {
         EndProgram();
       }
+      // The game waits for the player now: the cursor shows where the answer goes.
+      ShowCursorForInput(true);
       Fill(-1);
       continue;
     }
@@ -106,20 +116,14 @@ int ReadKey() {
     return code;
   }
   // Ctrl+C is a key only while ReadKey waits; everywhere else it ends the game.
-  SetSignalKeysAsKeys(true);
+  SetBreakKeysAsKeys(true);
   int code = -1;
   std::string bytes;
   while (code < 0) {
-    const DecodedKey key = NextKey(bytes);
-    if (key.kind == KeyKind::kExtended) {
-      code = key.prefix;
-      gQueue.secondCode = key.code;
-    } else if (key.kind == KeyKind::kCode) {
-      // Without a terminal, a line feed is how Enter arrives.
-      code = key.code == kLineFeed && !InputIsTerminal() ? kEnterKey : key.code;
-    }
-    // A non-ASCII character or bytes that make no key: go on waiting.
+    code = KeyCodeFor(NextKey(bytes), gQueue.secondCode);
   }
-  SetSignalKeysAsKeys(false);
-  return code;
+  SetBreakKeysAsKeys(false);
+  ShowCursorForInput(false);
+  // Without a terminal, a line feed is how Enter arrives.
+  return code == kLineFeed && !InputIsTerminal() ? kEnterKey : code;
 }

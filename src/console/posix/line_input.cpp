@@ -17,9 +17,14 @@ std::string ReadLine() {
     const DecodedKey key = NextKey(bytes);
     terminal.clear();
     BeginOutput();
+    // The editor echoes at the copy's cursor, so the terminal's must be there first.
+    TerminalCursor& cursor = TerminalCursorNow();
+    CatchUpCursor(Screen(), cursor, terminal);
     EditLine(editor, Screen(), key, bytes, terminal);
+    cursor = TerminalCursor{Screen().column, Screen().row};
     WriteTerminal(terminal);
     EndOutput();
   }
+  ShowCursorForInput(false);
   return editor.line;
 }

@@ -1,6 +1,7 @@
 // Output to the terminal: the console's stream buffer on std::cout, cursor placement and
-// clearing, all kept in step with the screen copy, and the repaint after a resume. Every
-// escape sequence sent is listed in console/escape_codes.h.
+// clearing, all kept in step with the screen copy, the cursor shown only while the game
+// reads, and the repaint after a resume or a resize. Every escape sequence sent is listed in
+// console/escape_codes.h.
 #include <poll.h>
 #include <unistd.h>
 
@@ -13,12 +14,20 @@
 #include "console/escape_codes.h"
 #include "console/piece_buffer.h"
 #include "console/posix/posix_console.h"
+#include "console/terminal_writer.h"
 
 namespace posix_console {
 namespace {
 
 ScreenModel gScreen;
 Utf8Decoder gDecoder;  // a character split between two writes
+// Where the terminal's cursor stands, which lags behind the copy's until text or a prompt
+// needs it there. Changed only inside output; a repaint (which may come from a handler)
+// leaves it unknown instead, through gCursorLost.
+TerminalCursor gCursor;
+volatile sig_atomic_t gCursorLost = 1;
+// Whether the terminal shows its cursor now: only while the game waits for input.
+volatile sig_atomic_t gCursorShown = 1;
 
 // Set while the screen copy is changed or written out. A repaint asked for meanwhile (by
 // SIGCONT) waits for the end of that output, so it never shows half a change or splits an
@@ -26,9 +35,10 @@ Utf8Decoder gDecoder;  // a character split between two writes
 volatile sig_atomic_t gInOutput = 0;
 volatile sig_atomic_t gRepaintWanted = 0;
 // Set once the output has failed for good: closed, hung up, a pipe without a reader, a full
-// disk. Nothing more can be shown, so the run ends at the end of that piece of output, as it
-// does at the end of input, instead of going on blind.
+// disk, with the error. Nothing more can be shown, so the run ends at the end of that piece of
+// output instead of going on blind.
 volatile sig_atomic_t gOutputFailed = 0;
+volatile sig_atomic_t gOutputError = 0;
 
 // Every piece written to std::cout goes to the screen copy and the terminal at once.
 class TerminalBuffer : public PieceBuffer {
@@ -36,18 +46,21 @@ class TerminalBuffer : public PieceBuffer {
   void WritePiece(std::string_view piece) override {
     std::string terminal;
     BeginOutput();
-    WriteText(gScreen, gDecoder, piece, terminal);
+    WriteTextToTerminal(gScreen, gDecoder, piece, TerminalCursorNow(), terminal);
     WriteTerminal(terminal);
     EndOutput();
   }
 };
 
 // The whole screen copy, built without allocating: clear, each row up to its last
-// non-blank cell, then the cursor.
+// non-blank cell, then the cursor and whether it shows.
 constexpr std::size_t kRepaintSize =
     sizeof kClearScreen + kScreenRows * (kMaxCursorMove + kLineWidth * sizeof(ScreenCell::text)) +
-    kMaxCursorMove;
+    kMaxCursorMove + sizeof kShowCursor;
+static_assert(sizeof kShowCursor == sizeof kHideCursor, "either fits the repaint");
 char gRepaint[kRepaintSize];
+
+}  // namespace
 
 void Repaint() {
   std::size_t length = 0;
@@ -69,10 +82,12 @@ void Repaint() {
     }
   }
   length += FormatCursorMove(gRepaint + length, gScreen.column, gScreen.row);
+  const char* shown = gCursorShown ? kShowCursor : kHideCursor;
+  std::memcpy(gRepaint + length, shown, sizeof kShowCursor - 1);
+  length += sizeof kShowCursor - 1;
   WriteTerminal(gRepaint, length);
+  gCursorLost = 1;
 }
-
-}  // namespace
 
 void InstallOutput() {
   // Never destroyed: the game may write until the very end of the process.
@@ -85,15 +100,55 @@ ScreenModel& Screen() {
   return gScreen;
 }
 
+bool LastRowIsBlank() {
+  for (const ScreenCell& cell : gScreen.cells[kScreenRows - 1]) {
+    if (cell.length != 1 || cell.text[0] != ' ') {
+      return false;
+    }
+  }
+  return true;
+}
+
+void ForgetTerminalCursor() {
+  gCursorLost = 1;
+}
+
+TerminalCursor& TerminalCursorNow() {
+  if (gCursorLost) {
+    gCursorLost = 0;
+    gCursor = TerminalCursor{};
+  }
+  return gCursor;
+}
+
+void ShowCursorForInput(bool shown) {
+  if (!OutputIsTerminal() || gCursorShown == static_cast<sig_atomic_t>(shown)) {
+    return;
+  }
+  std::string terminal;
+  BeginOutput();
+  if (shown) {
+    CatchUpCursor(gScreen, TerminalCursorNow(), terminal);
+  }
+  gCursorShown = shown;
+  terminal += shown ? kShowCursor : kHideCursor;
+  WriteTerminal(terminal);
+  EndOutput();
+}
+
 void BeginOutput() {
   gInOutput = 1;
+  KeepToTheSizeRule(true);
 }
 
 void EndOutput() {
+  KeepToTheSizeRule(false);
   for (;;) {
     while (gRepaintWanted) {
       gRepaintWanted = 0;
-      Repaint();
+      if (!ShowingSizeMessage()) {
+        Repaint();
+      }
     }
     gInOutput = 0;
     if (!gRepaintWanted) {
@@ -102,11 +157,25 @@ void EndOutput() {
     gInOutput = 1;  // asked for between the check and the end: repaint it here
   }
   if (gOutputFailed) {
-    EndProgram();
+    EndForFailedOutput(gOutputError);
   }
 }
 
+void TendTerminal() {
+  gInOutput = 1;
+  KeepToTheSizeRule(false);
+  EndOutput();
+}
+
+void HoldWhileTooSmall() {
+  BeginOutput();
+  EndOutput();
+}
+
 void RequestRepaint() {
+  if (ShowingSizeMessage()) {
+    return;  // the message is drawn again instead, outside the handler
+  }
   if (gInOutput) {
     gRepaintWanted = 1;
   } else {
@@ -128,6 +197,7 @@ void WriteTerminal(const char* bytes, std::size_t length) {
       continue;
     }
     if (written <= 0) {
+      gOutputError = written < 0 ? errno : EIO;
       gOutputFailed = 1;
       return;
     }
@@ -144,12 +214,10 @@ void WriteTerminal(const std::string& bytes) {
 
 using namespace posix_console;
 
+// Only the copy's cursor moves: the terminal's follows when text or a prompt needs it.
 void MoveCursor(int column, int row) {
   BeginOutput();
-  if (PlaceCursor(gScreen, column, row)) {
-    char move[kMaxCursorMove];
-    WriteTerminal(move, FormatCursorMove(move, column, row));
-  }
+  PlaceCursor(gScreen, column, row);
   EndOutput();
 }
 
@@ -157,5 +225,6 @@ void ClearScreen() {
   BeginOutput();
   ClearModel(gScreen);
   WriteTerminal(kClearScreen, sizeof kClearScreen - 1);
+  TerminalCursorNow() = TerminalCursor{1, 1};
   EndOutput();
 }

@@ -1,10 +1,12 @@
 // Pause: a sleep to an absolute deadline on the monotonic clock, so signals and a busy
-// processor neither shorten nor stretch it, and no processor time is spent waiting.
+// processor neither shorten nor stretch it, and no processor time is spent waiting. A resize
+// or a resume that wakes it is acted on at once, and the sleep goes on to the same deadline.
 #include <time.h>
 
 #include <cerrno>
 
 #include "console/console.h"
+#include "console/posix/posix_console.h"
 
 namespace {
 
@@ -36,12 +38,15 @@ void SleepUntil(const timespec& deadline) {
     if (left.tv_sec < 0) {
       return;
     }
-    nanosleep(&left, nullptr);
+    if (nanosleep(&left, nullptr) != 0 && errno == EINTR) {
+      posix_console::TendTerminal();
+    }
   }
 }
 #else
 void SleepUntil(const timespec& deadline) {
   while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &deadline, nullptr) == EINTR) {
+    posix_console::TendTerminal();
   }
 }
 #endif

@@ -7,6 +7,7 @@
 
 #include "console/key_decoder.h"
 #include "console/screen_model.h"
+#include "console/terminal_writer.h"
 
 namespace posix_console {
 
@@ -14,8 +15,8 @@ namespace posix_console {
 
 // Whether stdin is a terminal, whose mode the console then owns for the whole run.
 bool InputIsTerminal();
-// Lets Ctrl+C (and the other signal keys) arrive as keys, or raise their signals again.
-void SetSignalKeysAsKeys(bool asKeys);
+// Lets Ctrl+C and Ctrl+\ arrive as keys, or end the game again; Ctrl+Z suspends it either way.
+void SetBreakKeysAsKeys(bool asKeys);
 // Gives the terminal back as it was found: settings, main screen, visible cursor.
 // Async-signal-safe; does nothing when already done.
 void RestoreTerminal();
@@ -24,6 +25,10 @@ void RestoreTerminal();
 void ResumeTerminal();
 // Whether the output goes to a terminal (alternate screen, repaints).
 bool OutputIsTerminal();
+// Ends the run after a write failed for good with `error`: a terminal that went away (hung up)
+// ends it as the end of input does, with status 0; any other failure gives the terminal back
+// as far as it can be, says so on stderr and exits with status 1.
+[[noreturn]] void EndForFailedOutput(int error);
 
 // signals.cpp
 
@@ -36,6 +41,14 @@ void InstallSignalHandlers();
 void InstallOutput();
 // The screen copy, changed only between BeginOutput and EndOutput.
 ScreenModel& Screen();
+// Whether the copy's last row is all blanks. Async-signal-safe.
+bool LastRowIsBlank();
+// Where the terminal's own cursor stands, used and changed only between BeginOutput and
+// EndOutput; whatever is appended for the terminal meanwhile must keep it true.
+TerminalCursor& TerminalCursorNow();
+// Shows the cursor where the copy has it, while the game waits for input, or hides it again.
+// On a terminal only; nothing is sent when it already is so.
+void ShowCursorForInput(bool shown);
 void BeginOutput();
 // Ends a piece of output, then repaints when a repaint was asked for meanwhile. Ends the run
 // when the output has failed for good.
@@ -44,9 +57,34 @@ void EndOutput();
 // that no retry can mend, which EndOutput then acts on. Async-signal-safe.
 void WriteTerminal(const char* bytes, std::size_t length);
 void WriteTerminal(const std::string& bytes);
-// Redraws the whole screen copy: now, or when the output under way has ended.
-// Async-signal-safe.
+// Redraws the whole screen copy: now, or when the output under way has ended; not while the
+// terminal is too small. Async-signal-safe.
 void RequestRepaint();
+// Redraws the whole screen copy now, with the cursor where it stands and as it shows.
+// Async-signal-safe.
+void Repaint();
+// Makes the next cursor move an absolute one, after something else moved the cursor.
+void ForgetTerminalCursor();
+// Acts on a resize or a resume now, waiting for nothing (for pauses).
+void TendTerminal();
+// Returns once the terminal is large enough for the game (before reading input).
+void HoldWhileTooSmall();
+
+// terminal_size.cpp
+
+// Starts watching the terminal's size (on a terminal only).
+void WatchTerminalSize();
+// What to poll beside the input, so that a resize or a resume ends the wait; -1 when the size
+// is not watched. DrainWake empties it once it is readable.
+int WakeFd();
+void DrainWake();
+// From the handlers: the terminal was resized, or taken back after a stop. Async-signal-safe.
+void NoteResize();
+void NoteResume();
+bool ShowingSizeMessage();
+// Between BeginOutput and EndOutput: looks at the size again when a resize or resume asks for
+// it, shows the message or repaints, and with `hold` waits while the terminal is too small.
+void KeepToTheSizeRule(bool hold);
 
 // key_input.cpp
 

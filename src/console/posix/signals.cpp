@@ -1,6 +1,7 @@
 // Signal handling: every signal that ends the process gives the terminal back first and is
 // then raised again, so the shell sees the real cause; a stop gives it back for the shell
-// and a continue takes it over again and repaints. Handlers make async-signal-safe calls only.
+// and a continue takes it over again and repaints; a resize is noted for the size rule.
+// Handlers make async-signal-safe calls only.
 #include <signal.h>
 
 #include <cerrno>
@@ -21,6 +22,16 @@ constexpr int kEndingSignals[] = {
 // still sees the signal after the terminal is given back.
 struct sigaction gPrevious[NSIG];
 struct sigaction gStopAction;
+// Set by the continue that follows a stop.
+volatile sig_atomic_t gContinued = 0;
+
+void TakeTerminalBack() {
+  ResumeTerminal();
+  if (OutputIsTerminal()) {
+    RequestRepaint();
+    NoteResume();  // the terminal may have been resized while the shell had it
+  }
+}
 
 void OnEndingSignal(int signal) {
   RestoreTerminal();
@@ -32,6 +43,7 @@ void OnEndingSignal(int signal) {
 
 void OnStop(int) {
   const int savedErrno = errno;
+  gContinued = 0;
   RestoreTerminal();
   struct sigaction stop {};
   stop.sa_handler = SIG_DFL;
@@ -43,15 +55,24 @@ void OnStop(int) {
   sigprocmask(SIG_UNBLOCK, &justStop, nullptr);
   raise(SIGTSTP);  // the process stops here until it is continued
   sigaction(SIGTSTP, &gStopAction, nullptr);
+  // A process group no shell controls (an orphaned one) is never stopped: the game goes on
+  // at once and takes the terminal back itself.
+  if (!gContinued) {
+    TakeTerminalBack();
+  }
   errno = savedErrno;
 }
 
 void OnContinue(int) {
   const int savedErrno = errno;
-  ResumeTerminal();
-  if (OutputIsTerminal()) {
-    RequestRepaint();
-  }
+  gContinued = 1;
+  TakeTerminalBack();
+  errno = savedErrno;
+}
+
+void OnResize(int) {
+  const int savedErrno = errno;
+  NoteResize();
   errno = savedErrno;
 }
 
@@ -82,6 +103,9 @@ void InstallSignalHandlers() {
   Install(SIGTSTP, OnStop, SA_RESTART, nullptr);
   sigaction(SIGTSTP, nullptr, &gStopAction);
   Install(SIGCONT, OnContinue, SA_RESTART, nullptr);
+  if (OutputIsTerminal()) {
+    Install(SIGWINCH, OnResize, SA_RESTART, nullptr);
+  }
 }
 
 }  // namespace posix_console

@@ -1,13 +1,15 @@
 // The one owner of the terminal's mode: taken over once in OpenConsole for the whole run,
-// switched only for Ctrl+C at ReadKey, and given back on every way out. The escape
+// switched only for Ctrl+C and Ctrl+\ at ReadKey, and given back on every way out. The escape
 // sequences it sends (alternate screen, scrolling rows, cursor) are listed with every other
 // one in console/escape_codes.h.
 #include <termios.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "console/console.h"
 #include "console/escape_codes.h"
@@ -21,12 +23,12 @@ bool gInputIsTerminal = false;
 bool gOutputIsTerminal = false;
 termios gSavedMode;  // as the terminal was found
 termios gGameMode;   // for the whole run: no echo, no line editing, signals from keys
-termios gKeyMode;    // while ReadKey waits: the same, with Ctrl+C and friends as keys
+termios gKeyMode;    // while ReadKey waits: the same, with Ctrl+C and Ctrl+\ as keys
 
 // What is in force now; read by the signal handlers.
 volatile sig_atomic_t gModeApplied = 0;
 volatile sig_atomic_t gAlternateScreen = 0;
-volatile sig_atomic_t gSignalKeysAsKeys = 0;
+volatile sig_atomic_t gBreakKeysAsKeys = 0;
 volatile sig_atomic_t gEnded = 0;
 
 void WriteConstant(const char* text) {
@@ -54,6 +56,28 @@ void RestoreAtExit() {
   RestoreTerminal();
 }
 
+void WriteToStderr(const std::string& text) {
+  const ssize_t ignored = write(STDERR_FILENO, text.data(), text.size());
+  (void)ignored;  // nowhere left to tell
+}
+
+// The game places the cursor, which a terminal of unknown type, or a dumb one (as in an
+// editor's shell buffer), cannot be trusted to do: say so before anything is drawn. Any other
+// type is taken to understand the few VT100 sequences the game sends.
+void RefuseUndrivableTerminal(const char* type) {
+  const std::string name = type == nullptr ? "" : type;
+  if (!name.empty() && name != "dumb" && name.rfind("dumb-", 0) != 0) {
+    return;
+  }
+  WriteToStderr(name.empty()
+                    ? "tumblebet: TERM is not set, so the terminal's type is unknown; the game "
+                      "needs a terminal that can place the cursor, such as xterm\n"
+                    : "tumblebet: a terminal of type \"" + name +
+                          "\" cannot place the cursor, which the game needs; set TERM to the "
+                          "terminal's real type\n");
+  std::exit(1);
+}
+
 }  // namespace
 
 bool InputIsTerminal() {
@@ -64,18 +88,25 @@ bool OutputIsTerminal() {
   return gOutputIsTerminal;
 }
 
-void SetSignalKeysAsKeys(bool asKeys) {
-  if (!gInputIsTerminal || gSignalKeysAsKeys == static_cast<sig_atomic_t>(asKeys)) {
+void SetBreakKeysAsKeys(bool asKeys) {
+  if (!gInputIsTerminal || gBreakKeysAsKeys == static_cast<sig_atomic_t>(asKeys)) {
     return;
   }
-  gSignalKeysAsKeys = asKeys;
+  gBreakKeysAsKeys = asKeys;
   ApplyMode(asKeys ? gKeyMode : gGameMode);
 }
 
 void RestoreTerminal() {
   if (gAlternateScreen) {
     gAlternateScreen = 0;
-    WriteConstant(kScrollAllRows);
+    WriteConstant(kScrollAllRows);  // which homes the cursor
+    // A terminal without an alternate screen keeps the game's last screen: the shell goes on
+    // below it, on the last row, or under it when that row holds text. Leaving the alternate
+    // screen puts the shell's own cursor back, wherever this one was.
+    WriteConstant(kLastRowStart);
+    if (!LastRowIsBlank()) {
+      WriteConstant("\r\n");
+    }
     WriteConstant(kLeaveAlternateScreen);
     WriteConstant(kShowCursor);
   }
@@ -91,7 +122,7 @@ void ResumeTerminal() {
   }
   if (gInputIsTerminal) {
     gModeApplied = 1;  // first, so that a signal from here on gives the terminal back
-    ApplyMode(gSignalKeysAsKeys ? gKeyMode : gGameMode);
+    ApplyMode(gBreakKeysAsKeys ? gKeyMode : gGameMode);
   }
   if (gOutputIsTerminal) {
     gAlternateScreen = 1;
@@ -107,23 +138,48 @@ using namespace posix_console;
 void OpenConsole() {
   gInputIsTerminal = isatty(STDIN_FILENO) && tcgetattr(STDIN_FILENO, &gSavedMode) == 0;
   gOutputIsTerminal = isatty(STDOUT_FILENO);
+  if (gOutputIsTerminal) {
+    RefuseUndrivableTerminal(std::getenv("TERM"));
+  }
   InstallOutput();
   if (!gInputIsTerminal && !gOutputIsTerminal) {
     return;  // nothing to give back
   }
   if (gInputIsTerminal) {
     gGameMode = MakeGameMode(gSavedMode);
+    // The terminal still raises the suspend key's signal at a key prompt, so Ctrl+Z stops
+    // the game there as anywhere else; only the keys that would end it arrive as keys.
     gKeyMode = gGameMode;
-    gKeyMode.c_lflag &= ~static_cast<tcflag_t>(ISIG);
+    gKeyMode.c_cc[VINTR] = _POSIX_VDISABLE;
+    gKeyMode.c_cc[VQUIT] = _POSIX_VDISABLE;
   }
   // The way back is in place before the terminal is touched.
   std::atexit(RestoreAtExit);
+  if (gOutputIsTerminal) {
+    WatchTerminalSize();
+  }
   InstallSignalHandlers();
   ResumeTerminal();
   if (gOutputIsTerminal) {
     WriteConstant(kClearScreen);
+    ShowCursorForInput(false);  // until the first prompt
   }
 }
+
+namespace posix_console {
+
+void EndForFailedOutput(int error) {
+  if (gOutputIsTerminal && error == EIO) {
+    EndProgram();  // hung up: the player has gone, as at the end of input
+  }
+  gEnded = 1;
+  RestoreTerminal();  // on the main screen, where the line below stays
+  WriteToStderr(std::string("tumblebet: cannot write to the terminal: ") + std::strerror(error) +
+                "\n");
+  std::exit(1);
+}
+
+}  // namespace posix_console
 
 void EndProgram() {
   std::exit(0);

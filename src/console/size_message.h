@@ -1,0 +1,22 @@
+// The rule that the game needs a screen of 80x25, and the message shown in its place while a
+// terminal or window is smaller. Pure, so every console shows the same words the same way.
+#pragma once
+
+#include <string>
+#include <vector>
+
+// Whether a terminal of that size can show the game. A size of 0 in either direction is
+// unknown (some terminals never say), and taken to be large enough.
+bool ScreenLargeEnough(int columns, int rows);
+
+struct MessageLine {
+  int column;  // 1-based, where the line starts
+  int row;
+  std::string text;
+};
+
+// The message for a screen of `columns` x `rows`, which must be known and too small: what size
+// is needed and what it is now, each sentence broken into lines that fit the width (a word
+// longer than the width is cut), every line centred, the whole centred top to bottom, and as
+// many lines as there are rows.
+std::vector<MessageLine> SizeMessage(int columns, int rows);

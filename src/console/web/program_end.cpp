@@ -1,0 +1,40 @@
+// The end of the run in the page: the game lets go of the terminal's input and leaves the
+// terminal as it is, and the page says below it that the game has ended (the module's
+// `onGameEnd`), and whether it was stopped with Ctrl+C.
+#include <emscripten/emscripten.h>
+
+#include <cstdlib>
+
+#include "console/console.h"
+#include "console/web/web_console.h"
+
+// clang-format off
+EM_JS(void, TellPageTheGameEnded, (int broken), {
+  const onGameEnd = Module['onGameEnd'];
+  if (onGameEnd) {
+    onGameEnd({ broken: broken !== 0 });
+  }
+});
+// clang-format on
+
+namespace {
+
+[[noreturn]] void EndRun(bool broken) {
+  web_console::CloseInput();
+  TellPageTheGameEnded(broken ? 1 : 0);
+  std::exit(0);
+}
+
+}  // namespace
+
+void EndProgram() {
+  EndRun(false);
+}
+
+namespace web_console {
+
+void EndAfterBreak() {
+  EndRun(true);
+}
+
+}  // namespace web_console
