@@ -11,6 +11,10 @@
 # AppStream metainfo where desktops and software catalogues look, and the README in
 # share/doc/tumblebet/. Only the game is installed: the rooms' libraries and the back ends
 # are linked into it.
+# The browser build installs nothing: its page is the folder it builds (build/web).
+if(EMSCRIPTEN)
+  return()
+endif()
 include(${CMAKE_CURRENT_LIST_DIR}/SourceDate.cmake)
 
 # The game's AppStream identity. The project has no domain of its own yet, so this names the

@@ -3,7 +3,7 @@
 # CPack is reproducible here: with SOURCE_DATE_EPOCH set (scripts/release.sh sets it to the
 # last commit's time) every member of the package and of its archives carries that time,
 # owners are root, and the install rules fix every file's mode.
-if(WIN32)
+if(WIN32 OR EMSCRIPTEN)
   return()
 endif()
 
