@@ -3,8 +3,8 @@
 #   scripts/release/check-web-zip.sh <tumblebet-VERSION-web.zip>
 # Unpacked into a fresh folder it holds one folder with the page, its WebAssembly module and
 # the twenty cues; served from there on 127.0.0.1, the page shows the title in headless
-# Chromium and the name prompt answers (scripts/release/web-zip.test.mjs, on the browser
-# tests' tooling in tests/web/support).
+# Chromium, the name prompt answers and a game starts (scripts/release/web-zip.test.mjs, on
+# the browser tests' tooling in tests/web/support).
 set -euo pipefail
 repo=$(cd "$(dirname "$0")/../.." && pwd)
 zip=$1
@@ -18,8 +18,8 @@ fail() {
 }
 
 [[ -f tests/web/support/game_tests.mjs ]] ||
-  fail "web preset missing: this tree has no browser build and no browser-test tooling" \
-       "(tests/web/support), so the web zip can be neither made nor checked"
+  fail "web preset missing: this tree has no browser-test tooling (tests/web/support)," \
+       "so the web zip cannot be checked"
 [[ -f $zip ]] || fail "no $zip: the release made no web zip"
 
 echo "check-web-zip: unpacked"
