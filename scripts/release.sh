@@ -33,8 +33,8 @@ fail() {
 }
 
 cd "$repo"
-scripts/install-deps.sh build release
-[[ -f scripts/packages/web.txt ]] && scripts/install-deps.sh web
+scripts/install-deps.sh build release web
+command -v npm >/dev/null 2>&1 || scripts/install-deps.sh npm
 
 commit=$(git rev-parse HEAD)
 SOURCE_DATE_EPOCH=$(git log -1 --format=%ct HEAD)
@@ -106,7 +106,9 @@ else
   mkdir -p "$work/stage/$web"
   find build/web -maxdepth 1 -type f \( -name '*.html' -o -name '*.js' -o -name '*.mjs' \
     -o -name '*.css' -o -name '*.wasm' \) -exec cp {} "$work/stage/$web/" \;
-  [[ -d build/web/xterm ]] && cp -r build/web/xterm "$work/stage/$web/"
+  if [[ -d build/web/xterm ]]; then
+    cp -r build/web/xterm "$work/stage/$web/"
+  fi
   mkdir "$work/stage/$web/data"
   cp build/web/data/*.wav "$work/stage/$web/data/"
   [[ -f $work/stage/$web/index.html ]] || fail "the web build left no index.html in build/web"
@@ -116,7 +118,8 @@ fi
 
 echo "--- the source"
 cd "$repo"
-git -c tar.umask=022 archive --format=tar --prefix="tumblebet-$version/" "$commit" | gzip -9 -n >"$out/tumblebet-$version.tar.gz"
+git -c tar.umask=022 archive --format=tar --prefix="tumblebet-$version/" "$commit" |
+  gzip -9 -n >"$out/tumblebet-$version.tar.gz"
 
 cd "$out"
 if ! $web_made; then
