@@ -11,6 +11,7 @@
 # AppStream metainfo where desktops and software catalogues look, and the README in
 # share/doc/tumblebet/. Only the game is installed: the rooms' libraries and the back ends
 # are linked into it.
+
 # The browser build installs nothing: its page is the folder it builds (build/web).
 if(EMSCRIPTEN)
   return()
