@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Plays a short run of the Windows build under wine in a private tmux pane of 100x30, larger
 # than the game, and checks the screen at every step:
-#   smoke-test.sh <build folder with tumblebet.exe> <wine folder>
+#   smoke-test.sh <build folder> <wine folder> [<tumblebet.exe> <working folder>]
+# The build folder holds the Windows tests' console witness, and the game played unless one
+# is named (an unpacked release, say), which is then started from the working folder.
 # The title's texts at their positions, the instructions pager, a name with accents typed
 # with a correction, a target, two rolls, a quit with 999, the closing summary, Escape, and
 # exit status 0. The game runs under the console witness of the Windows tests, which then
@@ -14,6 +16,8 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 build=$(cd "$1" && pwd)
+game=$(realpath "${3:-$build/tumblebet.exe}")
+working_folder=$(cd "${4:-$build}" && pwd)
 # shellcheck source-path=SCRIPTDIR source=wine-env.sh
 source "$here/wine-env.sh" "$2"
 # shellcheck source-path=SCRIPTDIR source=wine-console.sh
@@ -54,10 +58,12 @@ expect_text_from() {
     fail "row $2 reads \"$line\", expected text from column $1"
 }
 
-echo "smoke test: starting tumblebet.exe under wine"
+echo "smoke test: starting $game under wine in $working_folder"
+# The witness starts the game by its Windows name: the root of this system is wine's Z:.
+game_on_z="Z:${game//\//\\}"
 tmux_ new-session -d -s smoke -x 100 -y 30 \
-  "cd '$build' && wine tumblebet_windows_console_witness.exe '$report' tumblebet.exe \
-   2>>'$pane_log'; echo \$? >'$status_file'; sleep 600"
+  "cd '$working_folder' && wine '$build/tumblebet_windows_console_witness.exe' '$report' \
+   '$game_on_z' 2>>'$pane_log'; echo \$? >'$status_file'; sleep 600"
 
 echo "smoke test: title screen"
 wait_at 1 22 "Do you want instructions?  Y or N"

@@ -1,0 +1,131 @@
+#!/usr/bin/env bash
+# Makes every file a player downloads, from the last commit, in dist/ (or the folder named):
+#   scripts/release.sh [--work FOLDER] [OUTPUT FOLDER]
+#
+#   tumblebet_<version>_amd64.deb            the Debian package (package preset, CPack)
+#   tumblebet-<version>-windows-x86_64.zip   the Windows folder (windows-release preset)
+#   tumblebet-<version>-web.zip              the browser build's page (web preset)
+#   tumblebet-<version>.tar.gz               the source: the commit's tracked files
+#   SHA256SUMS                               the sums of the four
+#
+# The version is the CMake project's. Every build starts from the commit's files unpacked in
+# the work folder (build/release-files unless named), so what is released is the commit, whatever
+# the working tree holds. The same commit gives the same bytes: every time stamp is the last
+# commit's (SOURCE_DATE_EPOCH, which CPack honours too), archive entries are sorted with fixed
+# owners and modes, gzip and zip store no names or times of their own, and no build folder
+# is compiled in (the release presets map the source folder away).
+set -euo pipefail
+repo=$(cd "$(dirname "$0")/.." && pwd)
+work=$repo/build/release-files
+out=$repo/dist
+while (($# > 0)); do
+  case $1 in
+    --work) work=$(realpath -m "${2:?}"); shift 2 ;;
+    -h | --help) sed -n '2,16s/^# \{0,1\}//p' "$0"; exit 0 ;;
+    -*) echo "usage: scripts/release.sh [--work FOLDER] [OUTPUT FOLDER]" >&2; exit 2 ;;
+    *) out=$(realpath -m "$1"); shift ;;
+  esac
+done
+
+fail() {
+  echo "release: $*" >&2
+  exit 1
+}
+
+cd "$repo"
+scripts/install-deps.sh build release web
+command -v npm >/dev/null 2>&1 || scripts/install-deps.sh npm
+
+commit=$(git rev-parse HEAD)
+SOURCE_DATE_EPOCH=$(git log -1 --format=%ct HEAD)
+export SOURCE_DATE_EPOCH TZ=UTC LC_ALL=C
+umask 022
+if [[ -n $(git status --porcelain --untracked-files=no) ]]; then
+  echo "release: note: the working tree has uncommitted changes; they are not released" >&2
+fi
+echo "release: commit $commit, dated $(date -u -d "@$SOURCE_DATE_EPOCH" '+%Y-%m-%d %H:%M:%S UTC')"
+
+# The work folder is emptied first, so it must be one this script made.
+stamp=.tumblebet-release-work
+if [[ -e $work && ! -e $work/$stamp ]] && [[ -n $(ls -A "$work") ]]; then
+  fail "$work is not empty and was not made by a release: name another work folder"
+fi
+rm -rf "$work"
+mkdir -p "$work" "$out"
+touch "$work/$stamp"
+rm -f "$out"/tumblebet_*.deb "$out"/tumblebet-*.zip "$out"/tumblebet-*.tar.gz "$out/SHA256SUMS"
+
+source=$work/source
+git -c tar.umask=022 archive --format=tar --prefix=source/ "$commit" | tar -x -C "$work"
+cd "$source"
+
+echo "--- the Debian package"
+cmake --preset package >/dev/null
+cmake --build --preset package
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build/package/CMakeCache.txt)
+[[ -n $version ]] || fail "no project version in build/package/CMakeCache.txt"
+cpack --preset deb >"$work/cpack.log" 2>&1 || { cat "$work/cpack.log" >&2; fail "cpack failed"; }
+deb=tumblebet_${version}_amd64.deb
+[[ -f build/package/$deb ]] || fail "cpack made no build/package/$deb"
+cp build/package/"$deb" "$out/"
+
+# Zips the folder `top` of `parent` into `zip`: every entry sorted, with the commit's time,
+# mode 755 for folders and 644 for files, and no extra attributes (-X: no owners, no Unix
+# times). zip keeps local times, so TZ=UTC above keeps them the same everywhere.
+zip_folder() {
+  local parent=$1 top=$2 zip=$3
+  find "$parent/$top" -type d -exec chmod 0755 {} +
+  find "$parent/$top" -type f -exec chmod 0644 {} +
+  find "$parent/$top" -exec touch -h -d "@$SOURCE_DATE_EPOCH" {} +
+  (cd "$parent" && find "$top" | sort | zip -X -9 -q -@ "$zip")
+}
+
+echo "--- the Windows folder"
+cmake --preset windows-release >/dev/null
+cmake --build --preset windows-release
+windows=tumblebet-$version-windows-x86_64
+cmake --install build/windows-release --prefix "$work/stage/$windows" >/dev/null
+zip_folder "$work/stage" "$windows" "$out/$windows.zip"
+
+echo "--- the browser build"
+web=tumblebet-$version-web
+web_made=false
+if ! cmake --list-presets=configure | grep -q '^ *"web"'; then
+  echo "release: FAILED: web preset missing: CMakePresets.json has no \"web\" preset, so" \
+       "$web.zip cannot be made" >&2
+else
+  # The page's terminal library comes from npm, pinned by the lock file.
+  if [[ -f web/package-lock.json ]]; then
+    (cd web && npm ci --omit=dev --no-audit --no-fund >"$work/npm.log" 2>&1) ||
+      { cat "$work/npm.log" >&2; fail "npm ci failed in web/"; }
+  fi
+  cmake --preset web >/dev/null
+  cmake --build --preset web
+  # The page in build/web: its own files at the top, the terminal library and the cues; the
+  # build system's files beside them stay behind.
+  mkdir -p "$work/stage/$web"
+  find build/web -maxdepth 1 -type f \( -name '*.html' -o -name '*.js' -o -name '*.mjs' \
+    -o -name '*.css' -o -name '*.wasm' \) -exec cp {} "$work/stage/$web/" \;
+  if [[ -d build/web/xterm ]]; then
+    cp -r build/web/xterm "$work/stage/$web/"
+  fi
+  mkdir "$work/stage/$web/data"
+  cp build/web/data/*.wav "$work/stage/$web/data/"
+  [[ -f $work/stage/$web/index.html ]] || fail "the web build left no index.html in build/web"
+  zip_folder "$work/stage" "$web" "$out/$web.zip"
+  web_made=true
+fi
+
+echo "--- the source"
+cd "$repo"
+git -c tar.umask=022 archive --format=tar --prefix="tumblebet-$version/" "$commit" |
+  gzip -9 -n >"$out/tumblebet-$version.tar.gz"
+
+cd "$out"
+if ! $web_made; then
+  ls -l "$out"
+  fail "dist is incomplete (no $web.zip): SHA256SUMS not written"
+fi
+sha256sum "$deb" "$windows.zip" "$web.zip" "tumblebet-$version.tar.gz" >SHA256SUMS
+echo "--- $out"
+ls -l "$out"
