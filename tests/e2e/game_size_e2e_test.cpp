@@ -84,7 +84,8 @@ TEST_F(TooSmallAtTheStart, ShowsTheMessageUntilTheTerminalIsLargeEnough) {
                                                   << Game().Screen();
   EXPECT_EQ(Game().Row(7), std::string(33, ' ') + "Tumblebet");
   EXPECT_EQ(Game().Screen().find("make it larger"), std::string::npos) << Game().Screen();
-  EXPECT_TRUE(Game().CursorVisible());
+  // The prompt is written before its line read shows the cursor again.
+  EXPECT_TRUE(Game().WaitUntil([&] { return Game().CursorVisible(); })) << Game().Screen();
 }
 
 class TooSmallUnderNohup : public SizeRule {

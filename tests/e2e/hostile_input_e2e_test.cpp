@@ -114,7 +114,10 @@ TEST_P(HostileName, NothingReachesTheTerminalAndTheNameKeepsOnlyText) {
   ASSERT_TRUE(game.WaitForRow(22, kTargetPrompt)) << game.Screen();
   EXPECT_EQ(game.Row(21), "Time to roll " + name.kept + ", we each begin with 500 points");
   game.Send("1000" + end);
-  ASSERT_TRUE(game.WaitForRow(22, kBetPrompt)) << game.Screen();
+  // The prompt is written before its line read shows the cursor again.
+  ASSERT_TRUE(game.WaitUntil([&] {
+    return game.Row(22).find(kBetPrompt) != std::string::npos && game.CursorVisible();
+  })) << game.Screen();
   EXPECT_EQ(game.Row(21), "Okay " + name.kept + ", your turn for three rolls, you have 500 points");
   ExpectTerminalUntouched(game);
 
