@@ -18,9 +18,7 @@ source "$scripts/wine-env.sh" "$1"
 # shellcheck source-path=SCRIPTDIR source=../../scripts/windows/wine-console.sh
 source "$scripts/wine-console.sh"
 build=$(cd "$2" && pwd)
-scratch=$(mktemp -d "$tumblebet_wine_dir/size.XXXXXX")
-trap 'pane_close; wineserver -k 2>/dev/null; rm -rf "$scratch"' EXIT
-tumblebet_wine_prefix 300 || fail "could not create the wine prefix"
+begin_cases size
 
 question="Do you want instructions?  Y or N"
 name_prompt="What is your first name?"
@@ -53,9 +51,10 @@ screen() { tmux_ capture-pane -p -t "$pane" | head -n 25 | sed 's/ *$//'; }
 cursor() { tmux_ display -p -t "$pane" '#{cursor_x},#{cursor_y} shown #{cursor_flag}'; }
 
 # Waits until the pane shows `screen` (trailing blank rows aside) with the cursor `cursor`:
-# expect_screen <screen> <cursor> <what it is, for a failure>
+# expect_screen <screen> <cursor pattern> <what it is, for a failure>
 expect_screen() {
   local deadline=$((SECONDS + wait_seconds))
+  # shellcheck disable=SC2053  # the cursor is a pattern
   until [[ $(screen) == "$1" && $(cursor) == $2 ]]; do
     ((SECONDS < deadline)) || fail "no $3 within $wait_seconds s; the cursor: $(cursor)"
     [[ -f $status_file ]] && fail "the program ended while waiting for $3"
