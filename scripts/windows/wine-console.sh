@@ -17,6 +17,14 @@ pane_close() {
   rm -rf "$pane_socket_dir"
 }
 
+# For a test script of several cases: a scratch folder of its own in the wine folder, in
+# `scratch`, removed at the end with the pane; and the wine prefix made: begin_cases <name>
+begin_cases() {
+  scratch=$(mktemp -d "$tumblebet_wine_dir/$1.XXXXXX")
+  trap 'pane_close; rm -rf "$scratch"' EXIT
+  tumblebet_wine_prefix 300 || fail "could not create the wine prefix"
+}
+
 fail() {
   echo "$(basename "$0"): $*" >&2
   echo "--- screen" >&2

@@ -1,6 +1,6 @@
-// The Windows console's key read: what each result of the C run time's key read becomes.
-// Wine's run time hands bytes past 127 back as negative values, Windows' as 128..255; both
-// must give the same codes.
+// The Windows console's key read: what each result of the C run time's key read becomes, and
+// which input records may be taken away before a read. Wine's run time hands bytes past 127
+// back as negative values, Windows' as 128..255; both must give the same codes.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -61,5 +61,40 @@ TEST(KeyCodeFromConsoleReadBytes, EitherFormGivesTheByte) {
     EXPECT_EQ(KeyCodeFromConsoleRead(asSignedChar, true), byte) << "read as " << asSignedChar;
   }
 }
+
+// Records taken away while the game waits for a key must be ones every read skips: a key a
+// read would give, taken away, would be a typed key lost.
+struct SkipCase {
+  const char* what;
+  InputRecordSummary record;
+  bool skipped;
+};
+
+const SkipCase kSkipCases[] = {
+    {"LetterPress", {true, true, 'A', 'a'}, false},
+    {"LetterRelease", {true, false, 'A', 'a'}, true},
+    {"EnterPress", {true, true, 0x0D, 13}, false},
+    {"EscapePress", {true, true, 0x1B, 27}, false},
+    {"CtrlCPressIsTheKey3", {true, true, 'C', 3}, false},
+    {"ArrowWithoutACharacter", {true, true, 0x26, 0}, false},
+    {"FunctionKeyWithoutACharacter", {true, true, 0x70, 0}, false},
+    {"AltGrCharacter", {true, true, 'Q', '@'}, false},
+    {"ShiftAlone", {true, true, 0x10, 0}, true},
+    {"CtrlAlone", {true, true, 0x11, 0}, true},
+    {"AltAlone", {true, true, 0x12, 0}, true},
+    {"CapsLock", {true, true, 0x14, 0}, true},
+    {"NumLock", {true, true, 0x90, 0}, true},
+    {"ScrollLock", {true, true, 0x91, 0}, true},
+    {"MouseFocusMenuOrSizeRecord", {false, false, 0, 0}, true},
+};
+
+class ConsoleReadsSkipTest : public ::testing::TestWithParam<SkipCase> {};
+
+TEST_P(ConsoleReadsSkipTest, TakesAwayOnlyWhatNoReadGives) {
+  EXPECT_EQ(ConsoleReadsSkip(GetParam().record), GetParam().skipped);
+}
+
+INSTANTIATE_TEST_SUITE_P(Records, ConsoleReadsSkipTest, ::testing::ValuesIn(kSkipCases),
+                         table::CaseName<SkipCase>);
 
 }  // namespace

@@ -13,9 +13,7 @@ source "$scripts/wine-env.sh" "$1"
 # shellcheck source-path=SCRIPTDIR source=../../scripts/windows/wine-console.sh
 source "$scripts/wine-console.sh"
 build=$(cd "$2" && pwd)
-scratch=$(mktemp -d "$tumblebet_wine_dir/typed.XXXXXX")
-trap 'pane_close; rm -rf "$scratch"' EXIT
-tumblebet_wine_prefix 300 || fail "could not create the wine prefix"
+begin_cases typed
 
 # start <case> <probe steps...>: the probe under the witness in a pane of its own; keys in
 # `type_ahead` (the witness's form) are typed into the console before the probe starts.

@@ -1,6 +1,6 @@
 // Runs a program in this console and writes down what it did to the console, for the tests of
 // the Windows console under wine, whose terminal shows only part of it:
-//   console_witness.exe <report file> [--type-ahead TEXT] <program> [its arguments...]
+//   console_witness.exe <report file> [--type-ahead TEXT] [--host FILE] <program> [arguments...]
 // Before the program starts the witness writes a line of its own into the console, as a
 // shell's text would stand there, and types TEXT ahead into the console's input, "^" and a
 // letter standing for that Ctrl key (^M is Enter): keys a terminal under wine cannot send. While
@@ -8,11 +8,24 @@
 // the report at once, so a test can wait for a mode. Once the program has ended: its exit status,
 // the input mode, the active buffer's size and the text of its rows. The witness lives through
 // Ctrl+C and Ctrl+Break, and exits with the program's status.
+//
+// Wine's console never learns that its terminal was resized, so with --host the witness does to
+// the active screen buffer what a console's host does when the player resizes its window. Each
+// time FILE appears, it is read and removed, and each of its lines is done and noted in the
+// report ("host window 60 20"):
+//   window W H       the window shows W x H cells from the buffer's top left, as a classic
+//                    console's window dragged smaller or larger
+//   largest W H      the largest window the host can show becomes W x H, as when wine's
+//                    terminal grows (wine keeps this; Windows would not)
+//   buffer W H       the buffer blanked and resized to W x H, as a terminal that resizes the
+//                    buffer itself and moves its text about (Windows Terminal)
 #define WIN32_LEAN_AND_MEAN
 #define NOMINMAX
 #include <windows.h>
 
 #include <cstdio>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 namespace {
@@ -25,14 +38,17 @@ struct ConsoleState {
   COORD size{0, 0};
 };
 
-// The input mode, and the size of the screen buffer active right now (CONOUT$ opens the active
-// one).
+// CONOUT$ opens the screen buffer active right now.
+HANDLE OpenActiveBuffer() {
+  return CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                     nullptr, OPEN_EXISTING, 0, nullptr);
+}
+
+// The input mode, and the size of the screen buffer active right now.
 ConsoleState LookAt(HANDLE input) {
   ConsoleState state;
   GetConsoleMode(input, &state.inputMode);
-  HANDLE active =
-      CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                  nullptr, OPEN_EXISTING, 0, nullptr);
+  HANDLE active = OpenActiveBuffer();
   CONSOLE_SCREEN_BUFFER_INFO info;
   if (active != INVALID_HANDLE_VALUE && GetConsoleScreenBufferInfo(active, &info)) {
     state.size = info.dwSize;
@@ -51,9 +67,7 @@ void Note(std::FILE* report, const char* when, const ConsoleState& state) {
 
 // Each row of the active buffer's window with text on it, as UTF-8 with trailing blanks cut.
 void NoteRows(std::FILE* report) {
-  HANDLE active =
-      CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                  nullptr, OPEN_EXISTING, 0, nullptr);
+  HANDLE active = OpenActiveBuffer();
   CONSOLE_SCREEN_BUFFER_INFO info;
   if (active == INVALID_HANDLE_VALUE || !GetConsoleScreenBufferInfo(active, &info)) {
     return;
@@ -104,6 +118,64 @@ BOOL WINAPI OutliveBreaks(DWORD event) {
   return event == CTRL_C_EVENT || event == CTRL_BREAK_EVENT;
 }
 
+// One line of the host file done to the active buffer; false for a line it does not know.
+bool DoAsTheHost(HANDLE active, const std::string& line) {
+  std::istringstream words(line);
+  std::string what;
+  int columns = 0;
+  int rows = 0;
+  if (!(words >> what >> columns >> rows) || columns <= 0 || rows <= 0) {
+    return false;
+  }
+  const SMALL_RECT window{0, 0, static_cast<SHORT>(columns - 1), static_cast<SHORT>(rows - 1)};
+  const COORD size{static_cast<SHORT>(columns), static_cast<SHORT>(rows)};
+  if (what == "window") {
+    return SetConsoleWindowInfo(active, TRUE, &window) != 0;
+  }
+  if (what == "largest") {
+    CONSOLE_SCREEN_BUFFER_INFOEX info{};
+    info.cbSize = sizeof info;
+    if (!GetConsoleScreenBufferInfoEx(active, &info)) {
+      return false;
+    }
+    info.dwMaximumWindowSize = size;
+    return SetConsoleScreenBufferInfoEx(active, &info) != 0;
+  }
+  if (what == "buffer") {
+    CONSOLE_SCREEN_BUFFER_INFO info;
+    DWORD done = 0;
+    if (!GetConsoleScreenBufferInfo(active, &info)) {
+      return false;
+    }
+    const DWORD cells = static_cast<DWORD>(info.dwSize.X) * static_cast<DWORD>(info.dwSize.Y);
+    FillConsoleOutputCharacterW(active, L' ', cells, COORD{0, 0}, &done);
+    SetConsoleWindowInfo(active, TRUE, &window);
+    return SetConsoleScreenBufferSize(active, size) != 0;
+  }
+  return false;
+}
+
+// Does what the host file asks, once it is there.
+void ActAsTheHost(std::FILE* report, const char* hostFile) {
+  std::ifstream file(hostFile);
+  if (!file) {
+    return;
+  }
+  std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  file.close();
+  DeleteFileA(hostFile);
+  HANDLE active = OpenActiveBuffer();
+  std::istringstream lines(text);
+  for (std::string line; std::getline(lines, line);) {
+    const bool done = active != INVALID_HANDLE_VALUE && DoAsTheHost(active, line);
+    std::fprintf(report, "host %s%s\n", line.c_str(), done ? "" : " failed");
+  }
+  std::fflush(report);
+  if (active != INVALID_HANDLE_VALUE) {
+    CloseHandle(active);
+  }
+}
+
 std::string CommandLineOf(int argc, char** argv) {
   std::string line;
   for (int i = 0; i < argc; ++i) {
@@ -136,9 +208,17 @@ int main(int argc, char** argv) {
   Note(report, "before", seen);
 
   int program = 2;
-  if (argc > 4 && std::string(argv[2]) == "--type-ahead") {
-    TypeAhead(input, argv[3]);
-    program = 4;
+  const char* hostFile = nullptr;
+  for (; program + 2 < argc && argv[program][0] == '-'; program += 2) {
+    const std::string option = argv[program];
+    if (option == "--type-ahead") {
+      TypeAhead(input, argv[program + 1]);
+    } else if (option == "--host") {
+      hostFile = argv[program + 1];
+    } else {
+      std::fprintf(stderr, "console_witness: unknown option %s\n", option.c_str());
+      return 2;
+    }
   }
   std::string command = CommandLineOf(argc - program, argv + program);
   STARTUPINFOA startup{};
@@ -150,6 +230,9 @@ int main(int argc, char** argv) {
     return 2;
   }
   while (WaitForSingleObject(process.hProcess, kLookEveryMilliseconds) == WAIT_TIMEOUT) {
+    if (hostFile != nullptr) {
+      ActAsTheHost(report, hostFile);
+    }
     const ConsoleState now = LookAt(input);
     if (now.inputMode != seen.inputMode || now.size.X != seen.size.X || now.size.Y != seen.size.Y) {
       Note(report, "during", now);

@@ -1,5 +1,9 @@
 // The Windows console's input side: the input mode held for the run, single keys through the
 // C run time's console key read, and lines typed into the console or read from a file or pipe.
+//
+// A read from the console begins only once a key is there for it and no size message stands,
+// so that keys typed while the message stands wait in the console's queue for the game's
+// screen to come back, as keys typed ahead always do.
 #define WIN32_LEAN_AND_MEAN
 #define NOMINMAX
 #include <windows.h>
@@ -76,6 +80,34 @@ std::optional<std::wstring> ReadTypedLine(HANDLE input) {
   return typed.substr(0, end);
 }
 
+// Waits until the console's input holds a key for a read, taking away before it only the
+// records every read skips anyway, and not while the size message stands. When the input
+// cannot be waited on or looked at, the read that follows does the waiting.
+void WaitForAKey(HANDLE input) {
+  for (;;) {
+    HoldWhileTooSmall();
+    if (WaitForSingleObject(input, INFINITE) != WAIT_OBJECT_0) {
+      return;
+    }
+    if (SizeMessageShown()) {
+      continue;  // a key typed at the message: kept for after it
+    }
+    INPUT_RECORD record;
+    DWORD count = 0;
+    if (!PeekConsoleInputW(input, &record, 1, &count) || count == 0) {
+      return;
+    }
+    const bool isKey = record.EventType == KEY_EVENT;
+    const KEY_EVENT_RECORD& key = record.Event.KeyEvent;
+    if (!ConsoleReadsSkip(InputRecordSummary{isKey, isKey && key.bKeyDown != 0,
+                                             isKey ? key.wVirtualKeyCode : 0,
+                                             isKey ? key.uChar.UnicodeChar : 0})) {
+      return;
+    }
+    ReadConsoleInputW(input, &record, 1, &count);
+  }
+}
+
 }  // namespace
 
 void TakeOverInput() {
@@ -100,9 +132,21 @@ void RestoreInput() {
 }
 
 // _getch reads the console without echo, with line input and break handling off for the
-// read, so Ctrl+C arrives as 3; keys without a character come as a prefix and a code.
+// read, so Ctrl+C arrives as 3; keys without a character come as a prefix and a code. The
+// wait for the key is in the key read's mode too, or a Ctrl+C typed meanwhile would end the
+// run instead of being a key.
 int ReadKey() {
+  DWORD mode = 0;
+  const bool console =
+      gConsoleInput != INVALID_HANDLE_VALUE && GetConsoleMode(gConsoleInput, &mode);
+  if (console) {
+    SetConsoleMode(gConsoleInput, 0);
+    WaitForAKey(gConsoleInput);
+  }
   const int result = _getch();
+  if (console) {
+    SetConsoleMode(gConsoleInput, mode);
+  }
   const bool consoleOpen = result != kKeyReadFailed || ConsoleInputOpen();
   const std::optional<int> code = KeyCodeFromConsoleRead(result, consoleOpen);
   if (!code) {
@@ -119,6 +163,8 @@ std::string ReadLine() {
   DWORD mode = 0;
   if (GetConsoleMode(input, &mode)) {
     SetConsoleMode(input, mode | ENABLE_LINE_INPUT | ENABLE_ECHO_INPUT | ENABLE_PROCESSED_INPUT);
+    WaitForAKey(input);
+    BeginLineRead();
     LetConsoleWrap(true);
     const std::optional<std::wstring> typed = ReadTypedLine(input);
     SetConsoleMode(input, mode);
@@ -129,6 +175,7 @@ std::string ReadLine() {
     const std::string line = Utf8FromWide(*typed);
     NoteEchoedText(line);
     NoteEchoedText("\n");
+    EndLineRead();
     return line;
   }
   std::string line;

@@ -8,6 +8,10 @@
 // The game's text goes through the shared screen copy, which wraps eagerly at column 80 and
 // writes every wrap out as an explicit CR LF. The console's own wrapping at the end of a row
 // is switched off meanwhile, so that CR LF is the only wrap, whatever the console's width.
+//
+// Every change of the copy and every write happen in an output turn (see size_watch.cpp),
+// and so do the size message and the repaint from the copy, which the size rule's thread
+// asks for.
 #define WIN32_LEAN_AND_MEAN
 #define NOMINMAX
 #include <windows.h>
@@ -19,6 +23,7 @@
 #include "console/console.h"
 #include "console/piece_buffer.h"
 #include "console/screen_model.h"
+#include "console/size_message.h"
 #include "console/windows/code_pages.h"
 #include "console/windows/windows_console.h"
 
@@ -33,6 +38,8 @@ DWORD gSavedOutputMode = 0;                     // gOutput's mode when the run t
 HANDLE gOriginalBuffer = INVALID_HANDLE_VALUE;  // the player's buffer, while the game has its own
 WORD gSavedAttributes = FOREGROUND_RED | FOREGROUND_GREEN | FOREGROUND_BLUE;
 std::streambuf* gSavedCoutBuffer = nullptr;
+CONSOLE_CURSOR_INFO gShownCursor{};  // the cursor as it was before the size message hid it
+bool gCursorHidden = false;
 
 // Hands `write` the units still to go until all have gone or it fails.
 template <typename Unit, typename Write>
@@ -67,6 +74,7 @@ void WriteToOutput(const std::string& text) {
 class ConsoleBuffer : public PieceBuffer {
  protected:
   void WritePiece(std::string_view piece) override {
+    OutputTurn turn;
     std::string shown;
     WriteText(gScreen, gDecoder, piece, shown);
     WriteToOutput(shown);
@@ -132,8 +140,8 @@ bool TakeGameBuffer() {
   return true;
 }
 
-// The whole buffer blank in the colours the run started with, the window at its top and the
-// cursor at its first cell.
+// The whole buffer blank in the colours the run started with, the window at its top left and
+// the cursor at its first cell.
 void ClearConsoleBuffer() {
   CONSOLE_SCREEN_BUFFER_INFO info;
   if (!gOutputIsConsole || !GetConsoleScreenBufferInfo(gOutput, &info)) {
@@ -146,13 +154,77 @@ void ClearConsoleBuffer() {
   FillConsoleOutputAttribute(gOutput, gSavedAttributes, cells, origin, &done);
   SetConsoleTextAttribute(gOutput, gSavedAttributes);
   SMALL_RECT window = info.srWindow;
+  window.Right = static_cast<SHORT>(window.Right - window.Left);
+  window.Left = 0;
   window.Bottom = static_cast<SHORT>(window.Bottom - window.Top);
   window.Top = 0;
   SetConsoleWindowInfo(gOutput, TRUE, &window);
   SetConsoleCursorPosition(gOutput, origin);
 }
 
+// Text at a cell of the buffer, written there without moving the cursor and whatever the
+// output mode: a line is being echoed with the console's own wrapping on, perhaps.
+void WriteAt(int column, int row, const std::string& text) {
+  const std::wstring wide = WideFromCodePage(text, CP_UTF8);
+  DWORD done = 0;
+  WriteConsoleOutputCharacterW(gOutput, wide.data(), static_cast<DWORD>(wide.size()),
+                               COORD{static_cast<SHORT>(column - 1), static_cast<SHORT>(row - 1)},
+                               &done);
+}
+
+void HideCursor() {
+  if (gCursorHidden || !GetConsoleCursorInfo(gOutput, &gShownCursor)) {
+    return;
+  }
+  CONSOLE_CURSOR_INFO hidden = gShownCursor;
+  hidden.bVisible = FALSE;
+  gCursorHidden = SetConsoleCursorInfo(gOutput, &hidden) != 0;
+}
+
+void ShowCursorAgain() {
+  if (gCursorHidden) {
+    SetConsoleCursorInfo(gOutput, &gShownCursor);
+    gCursorHidden = false;
+  }
+}
+
 }  // namespace
+
+WindowRecord LookAtWindow() {
+  CONSOLE_SCREEN_BUFFER_INFO info;
+  if (!gOutputIsConsole || !GetConsoleScreenBufferInfo(gOutput, &info)) {
+    return WindowRecord{0, 0, 0, 0, 0, 0, 0, 0};
+  }
+  return WindowRecord{info.srWindow.Left,
+                      info.srWindow.Top,
+                      info.srWindow.Right,
+                      info.srWindow.Bottom,
+                      info.dwSize.X,
+                      info.dwSize.Y,
+                      info.dwMaximumWindowSize.X,
+                      info.dwMaximumWindowSize.Y};
+}
+
+// On a blank buffer with the window at its top left, so the message is in view.
+void DrawSizeMessage(int columns, int rows) {
+  ClearConsoleBuffer();
+  HideCursor();
+  for (const MessageLine& line : SizeMessage(columns, rows)) {
+    WriteAt(line.column, line.row, line.text);
+  }
+}
+
+void RepaintFromCopy() {
+  ClearConsoleBuffer();
+  for (int row = 1; row <= kScreenRows; ++row) {
+    std::string text = RowText(gScreen, row);
+    text.erase(text.find_last_not_of(' ') + 1);
+    WriteAt(1, row, text);
+  }
+  SetConsoleCursorPosition(
+      gOutput, COORD{static_cast<SHORT>(gScreen.column - 1), static_cast<SHORT>(gScreen.row - 1)});
+  ShowCursorAgain();
+}
 
 void TakeOverOutput() {
   static ConsoleBuffer buffer;
@@ -174,6 +246,9 @@ void TakeOverOutput() {
   }
   gSavedCoutBuffer = std::cout.rdbuf(&buffer);
   ClearModel(gScreen);
+  if (gOutputIsConsole) {
+    WatchWindowSize();
+  }
 }
 
 // The player's buffer comes back as it was; only when the game had none of its own was
@@ -187,6 +262,7 @@ void RestoreOutput() {
 }
 
 void ReleaseOutput() {
+  StopWatchingWindowSize();
   RestoreOutput();
   if (gSavedCoutBuffer != nullptr) {
     std::cout.rdbuf(gSavedCoutBuffer);
@@ -204,11 +280,13 @@ void LetConsoleWrap(bool wrap) {
 }
 
 void NoteEchoedText(std::string_view text) {
+  OutputTurn turn;
   std::string ignored;
   WriteText(gScreen, gDecoder, text, ignored);
 }
 
 void MoveCursor(int column, int row) {
+  OutputTurn turn;
   if (PlaceCursor(gScreen, column, row) && gOutputIsConsole) {
     SetConsoleCursorPosition(gOutput,
                              COORD{static_cast<SHORT>(column - 1), static_cast<SHORT>(row - 1)});
@@ -217,6 +295,7 @@ void MoveCursor(int column, int row) {
 
 // What the command interpreter's "cls" does, without starting a process.
 void ClearScreen() {
+  OutputTurn turn;
   ClearModel(gScreen);
   ClearConsoleBuffer();
 }

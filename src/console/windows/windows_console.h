@@ -4,6 +4,8 @@
 
 #include <string_view>
 
+#include "console/windows/window_size.h"
+
 // The input side (console_input.cpp): the console's input mode, QuickEdit off for the run,
 // and the mode found at the start put back.
 void TakeOverInput();
@@ -24,3 +26,36 @@ void NoteEchoedText(std::string_view text);
 // While the console echoes a typed line it wraps at the end of a row by itself; the rest
 // of the time the game's own output does the wrapping (see console_output.cpp).
 void LetConsoleWrap(bool wrap);
+
+// For the size rule, in an output turn (console_output.cpp): the game's buffer and its
+// window now; the size message in place of the game; the game's screen drawn again from the
+// copy, with the cursor where the copy has it.
+WindowRecord LookAtWindow();
+void DrawSizeMessage(int columns, int rows);
+void RepaintFromCopy();
+
+// The size rule (size_watch.cpp), on a console's output only: the window is looked at now and
+// then a few times a second, until the watch is stopped at the end of the run.
+void WatchWindowSize();
+void StopWatchingWindowSize();
+
+// The game's turn at the console's output, held for every change of the screen copy and every
+// write, so that the message or a repaint never falls between two of them. With `hold`, the
+// turn begins only once no size message stands.
+class OutputTurn {
+ public:
+  explicit OutputTurn(bool hold = true);
+  ~OutputTurn();
+  OutputTurn(const OutputTurn&) = delete;
+  OutputTurn& operator=(const OutputTurn&) = delete;
+};
+
+// Returns once no size message stands.
+void HoldWhileTooSmall();
+// Whether the size message stands now.
+bool SizeMessageShown();
+
+// Around a line typed into the console, which the console echoes itself: once the line is in
+// the copy, the screen is drawn again if the message or a repaint came meanwhile.
+void BeginLineRead();
+void EndLineRead();

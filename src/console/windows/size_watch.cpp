@@ -1,0 +1,120 @@
+// The size rule on a Windows console: a thread looks at the game's window a few times a
+// second. Smaller than 80x25, a short message stands in the game's place and the game is held
+// at its next output or read until the window is large enough, its typed keys left unread in
+// the console's queue; then, and after the host resized the buffer itself, the game's screen
+// is drawn again from the copy. A pause goes on to its deadline meanwhile and a cue plays to
+// its end, since neither draws anything.
+//
+// The window is looked at, rather than waited on through the console's window-size input
+// events: a classic console sends none when only its window shrinks over the game's 80x25
+// buffer, and the events would sit in the input among the player's keys. A look is one quick
+// call that reads no input, and the thread sleeps in between.
+//
+// The game's output and the thread take turns through one lock, so the message or a repaint
+// never falls between two of the game's writes.
+#define WIN32_LEAN_AND_MEAN
+#define NOMINMAX
+#include <windows.h>
+
+#include "console/windows/window_size.h"
+#include "console/windows/windows_console.h"
+
+namespace {
+
+constexpr DWORD kLookEveryMilliseconds = 250;
+constexpr DWORD kStopWithinMilliseconds = 1000;
+
+SRWLOCK gOutputLock = SRWLOCK_INIT;
+CONDITION_VARIABLE gMessageGone = CONDITION_VARIABLE_INIT;
+
+// Under the lock.
+SizeWatch gWatch;
+bool gLineUnderWay = false;   // the console is echoing a line being typed
+bool gLineDrawnOver = false;  // and the message or a repaint came meanwhile
+
+HANDLE gStop = nullptr;
+HANDLE gWatcher = nullptr;
+
+// In an output turn.
+void LookAgain() {
+  const SizeAction action = NextSizeAction(gWatch, LookAtWindow());
+  if (action == SizeAction::kShowMessage) {
+    DrawSizeMessage(gWatch.shown.columns, gWatch.shown.rows);
+  } else if (action == SizeAction::kRepaint) {
+    RepaintFromCopy();
+    WakeAllConditionVariable(&gMessageGone);
+  }
+  if (action != SizeAction::kNothing && gLineUnderWay) {
+    gLineDrawnOver = true;
+  }
+}
+
+DWORD WINAPI Watch(void*) {
+  while (WaitForSingleObject(gStop, kLookEveryMilliseconds) == WAIT_TIMEOUT) {
+    OutputTurn turn(false);
+    LookAgain();
+  }
+  return 0;
+}
+
+}  // namespace
+
+OutputTurn::OutputTurn(bool hold) {
+  AcquireSRWLockExclusive(&gOutputLock);
+  while (hold && gWatch.showingMessage) {
+    SleepConditionVariableSRW(&gMessageGone, &gOutputLock, INFINITE, 0);
+  }
+}
+
+OutputTurn::~OutputTurn() {
+  ReleaseSRWLockExclusive(&gOutputLock);
+}
+
+// Without a thread to look again, a message would stand for ever: then there is no rule.
+void WatchWindowSize() {
+  gStop = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+  if (gStop != nullptr) {
+    gWatcher = CreateThread(nullptr, 0, Watch, nullptr, 0, nullptr);
+  }
+  if (gWatcher == nullptr) {
+    return;
+  }
+  OutputTurn turn(false);
+  LookAgain();  // at once, so a window too small at the start never shows the title
+}
+
+// The thread only ever waits for the lock, which the game's thread does not hold here.
+void StopWatchingWindowSize() {
+  if (gWatcher == nullptr) {
+    return;
+  }
+  SetEvent(gStop);
+  WaitForSingleObject(gWatcher, kStopWithinMilliseconds);
+  CloseHandle(gWatcher);
+  gWatcher = nullptr;
+}
+
+void HoldWhileTooSmall() {
+  OutputTurn turn;
+}
+
+bool SizeMessageShown() {
+  OutputTurn turn(false);
+  return gWatch.showingMessage;
+}
+
+void BeginLineRead() {
+  OutputTurn turn(false);
+  gLineUnderWay = true;
+  gLineDrawnOver = false;
+}
+
+// What the console echoed before the screen was drawn over is not in the copy until the line
+// has ended, so the screen shows the whole line only once it is drawn again here.
+void EndLineRead() {
+  OutputTurn turn;
+  gLineUnderWay = false;
+  if (gLineDrawnOver) {
+    RepaintFromCopy();
+  }
+}
