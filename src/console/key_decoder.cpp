@@ -319,3 +319,28 @@ int KeyCodeFor(const DecodedKey& key, int& owedCode) {
   }
   return key.kind == KeyKind::kCode ? key.code : -1;
 }
+
+std::optional<DecodedKey> TakeKey(std::string& queued, bool final, std::string& bytes) {
+  const DecodedKey key = DecodeKey(queued, final);
+  if (key.kind == KeyKind::kWaiting) {
+    return std::nullopt;
+  }
+  bytes.assign(queued, 0, key.length);
+  queued.erase(0, key.length);
+  return key;
+}
+
+int ReadKeyCode(int& owedCode, DecodedKey (*nextKey)(std::string& bytes), void (*reading)(bool)) {
+  int code = owedCode;
+  owedCode = -1;
+  if (code >= 0) {
+    return code;
+  }
+  reading(true);
+  std::string bytes;
+  while (code < 0) {
+    code = KeyCodeFor(nextKey(bytes), owedCode);
+  }
+  reading(false);
+  return code;
+}

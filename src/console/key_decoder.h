@@ -4,6 +4,8 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
+#include <string>
 #include <string_view>
 
 // How long a terminal may take between the bytes of one key's sequence, unless the player
@@ -35,3 +37,13 @@ DecodedKey DecodeKey(std::string_view bytes, bool timedOut);
 // prefix, with the key's own code put in `owedCode` for the next call. -1 for a key that
 // gives no code (a non-ASCII character, bytes that make no key); ReadKey then reads on.
 int KeyCodeFor(const DecodedKey& key, int& owedCode);
+
+// The key at the front of `queued`, taken off it into `bytes`; nothing while the front may be
+// the start of a longer sequence, unless `final` (no more bytes will come in time), when it is
+// decided as it stands.
+std::optional<DecodedKey> TakeKey(std::string& queued, bool final, std::string& bytes);
+
+// ReadKey's code: the one owed by the last key without a character, or else the code of the
+// first key from `nextKey` that gives one (see KeyCodeFor). When keys must be read,
+// `reading(true)` goes before and `reading(false)` after.
+int ReadKeyCode(int& owedCode, DecodedKey (*nextKey)(std::string& bytes), void (*reading)(bool));

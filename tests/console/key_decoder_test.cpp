@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -270,5 +271,53 @@ TEST_P(KeyCodeForTest, GivesTheCodeAndOwesTheRest) {
 
 INSTANTIATE_TEST_SUITE_P(Kinds, KeyCodeForTest, ::testing::ValuesIn(kKeyCodeCases),
                          table::CaseName<KeyCodeCase>);
+
+// How ReadKey's reading goes: a code still owed comes without reading, and only a read of
+// keys is bracketed (for Ctrl+C as a key); keys that give no code are read past.
+struct ReadKeyCodeScript {
+  std::vector<std::string> keys;  // the bytes of each key the terminal delivers, in turn
+  std::size_t next = 0;
+  std::string brackets;  // "(" for reading(true), ")" for reading(false)
+};
+
+ReadKeyCodeScript gScript;
+
+DecodedKey NextScriptedKey(std::string& bytes) {
+  std::string queued = gScript.keys.at(gScript.next++);
+  return *TakeKey(queued, true, bytes);
+}
+
+void NoteReading(bool reading) {
+  gScript.brackets += reading ? "(" : ")";
+}
+
+TEST(ReadKeyCodeTest, GivesAnOwedCodeWithoutReadingAndReadsPastKeysWithoutCodes) {
+  gScript = {{"\xc3\xa9", "\x1b[6~", "q"}, 0, ""};  // an accented letter, Page Down, q
+  int owed = -1;
+  EXPECT_EQ(ReadKeyCode(owed, NextScriptedKey, NoteReading), 224);
+  EXPECT_EQ(gScript.next, 2u) << "the letter gives no code and is read past";
+  EXPECT_EQ(ReadKeyCode(owed, NextScriptedKey, NoteReading), 81);
+  EXPECT_EQ(gScript.next, 2u) << "the owed code needs no key";
+  EXPECT_EQ(ReadKeyCode(owed, NextScriptedKey, NoteReading), 'q');
+  EXPECT_EQ(gScript.brackets, "()()") << "only the two reads of keys are bracketed";
+  EXPECT_EQ(owed, -1);
+}
+
+TEST(TakeKeyTest, LeavesAPossibleSequenceUntilFinalAndTakesAKeysBytesOffTheQueue) {
+  std::string queued = "\x1b";
+  std::string bytes = "old";
+  EXPECT_FALSE(TakeKey(queued, false, bytes).has_value());
+  EXPECT_EQ(queued, "\x1b");
+  EXPECT_EQ(bytes, "old");
+  const std::optional<DecodedKey> escape = TakeKey(queued, true, bytes);
+  ASSERT_TRUE(escape.has_value());
+  EXPECT_EQ(escape->code, 27);
+  EXPECT_EQ(bytes, "\x1b");
+  EXPECT_EQ(queued, "");
+  queued = "ab";
+  EXPECT_EQ(TakeKey(queued, false, bytes)->code, 'a');
+  EXPECT_EQ(bytes, "a");
+  EXPECT_EQ(queued, "b");
+}
 
 }  // namespace

@@ -86,26 +86,31 @@ DecodedKey NextKey(std::string& bytes) {
       Fill(-1);
       continue;
     }
-    const std::int64_t waited = Now() - gQueue.lastArrival;
+    if (const std::optional<DecodedKey> key = TakeKey(gQueue.bytes, gQueue.ended, bytes)) {
+      return *key;
+    }
     // Read at the first key, as the player set it for the run.
     static const std::int64_t delay =
         static_cast<std::int64_t>(EscapeDelayFrom(std::getenv("ESCDELAY"))) * 1000000;
-    DecodedKey key = DecodeKey(gQueue.bytes, gQueue.ended);
-    if (key.kind == KeyKind::kWaiting) {
-      if (waited < delay) {
-        Fill(delay - waited);  // the rest of a sequence, or nothing
-        continue;
-      }
-      // Keys typed ahead wait in the kernel's queue, where the rest of a sequence cut by an
-      // earlier read has long been: only when nothing more is there is it decided as is.
-      if (Fill(0)) {
-        continue;
-      }
-      key = DecodeKey(gQueue.bytes, true);
+    const std::int64_t waited = Now() - gQueue.lastArrival;
+    if (waited < delay) {
+      Fill(delay - waited);  // the rest of a sequence, or nothing
+      continue;
     }
-    bytes.assign(gQueue.bytes, 0, key.length);
-    gQueue.bytes.erase(0, key.length);
-    return key;
+    // Keys typed ahead wait in the kernel's queue, where the rest of a sequence cut by an
+    // earlier read has long been: only when nothing more is there is it decided as is.
+    if (Fill(0)) {
+      continue;
+    }
+    return *TakeKey(gQueue.bytes, true, bytes);
+  }
+}
+
+// Ctrl+C is a key only while ReadKey waits; everywhere else it ends the game.
+void WhileReadingKeys(bool reading) {
+  SetBreakKeysAsKeys(reading);
+  if (!reading) {
+    ShowCursorForInput(false);
   }
 }
 
@@ -114,20 +119,7 @@ DecodedKey NextKey(std::string& bytes) {
 using namespace posix_console;
 
 int ReadKey() {
-  if (gQueue.secondCode >= 0) {
-    const int code = gQueue.secondCode;
-    gQueue.secondCode = -1;
-    return code;
-  }
-  // Ctrl+C is a key only while ReadKey waits; everywhere else it ends the game.
-  SetBreakKeysAsKeys(true);
-  int code = -1;
-  std::string bytes;
-  while (code < 0) {
-    code = KeyCodeFor(NextKey(bytes), gQueue.secondCode);
-  }
-  SetBreakKeysAsKeys(false);
-  ShowCursorForInput(false);
+  const int code = ReadKeyCode(gQueue.secondCode, NextKey, WhileReadingKeys);
   // Without a terminal, a line feed is how Enter arrives.
   return code == kLineFeed && !InputIsTerminal() ? kEnterKey : code;
 }

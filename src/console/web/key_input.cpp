@@ -46,19 +46,16 @@ DecodedKey NextKey(std::string& bytes) {
       AwaitKeys(-1);
       continue;
     }
-    DecodedKey key = DecodeKey(gQueue.bytes, false);
-    if (key.kind == KeyKind::kWaiting) {
-      // A lone Escape, or a sequence cut short: the rest has kEscapeDelayMs to arrive.
-      const double waited = emscripten_get_now() - gQueue.lastArrival;
-      if (waited < kEscapeDelayMs) {
-        AwaitKeys(kEscapeDelayMs - waited);
-        continue;
-      }
-      key = DecodeKey(gQueue.bytes, true);
+    if (const std::optional<DecodedKey> key = TakeKey(gQueue.bytes, false, bytes)) {
+      return *key;
     }
-    bytes.assign(gQueue.bytes, 0, key.length);
-    gQueue.bytes.erase(0, key.length);
-    return key;
+    // A lone Escape, or a sequence cut short: the rest has kEscapeDelayMs to arrive.
+    const double waited = emscripten_get_now() - gQueue.lastArrival;
+    if (waited < kEscapeDelayMs) {
+      AwaitKeys(kEscapeDelayMs - waited);
+      continue;
+    }
+    return *TakeKey(gQueue.bytes, true, bytes);
   }
 }
 
@@ -67,17 +64,5 @@ DecodedKey NextKey(std::string& bytes) {
 using namespace web_console;
 
 int ReadKey() {
-  if (gQueue.secondCode >= 0) {
-    const int code = gQueue.secondCode;
-    gQueue.secondCode = -1;
-    return code;
-  }
-  SetBreakIsKey(true);
-  int code = -1;
-  std::string bytes;
-  while (code < 0) {
-    code = KeyCodeFor(NextKey(bytes), gQueue.secondCode);
-  }
-  SetBreakIsKey(false);
-  return code;
+  return ReadKeyCode(gQueue.secondCode, NextKey, SetBreakIsKey);
 }
