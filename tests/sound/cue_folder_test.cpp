@@ -56,9 +56,11 @@ TEST(CueCandidatesTest, WorkingDirectoryThenBesideTheExecutableThenTheInstalledF
        {"C:\\Games\\Tumblebet\\tumblebet.exe", '\\', true},
        {"data\\shdi.wav", "C:\\Games\\Tumblebet\\data\\shdi.wav",
         "C:\\Games\\Tumblebet\\" + In('\\', way) + "\\shdi.wav"}},
-      {"the executable's path unknown: the working directory alone", {"", '\\', true},
+      {"the executable's path unknown: the working directory alone",
+       {"", '\\', true},
        {"data\\shdi.wav"}},
-      {"an executable without a folder: the working directory alone", {"tumblebet", '/', true},
+      {"an executable without a folder: the working directory alone",
+       {"tumblebet", '/', true},
        {"data/shdi.wav"}},
   };
   for (const auto& c : kCases) {
@@ -92,8 +94,9 @@ TEST(FindCueTest, TheFirstPlaceThatHasTheCueIsTheOnePlayed) {
         {"beside the executable and installed", {installed, beside}, beside},
         {"installed only", {installed}, installed},
         {"under the working directory only", {here}, here},
-        {"another cue in the working directory's data folder", {In(separator, "data/rodi.wav"),
-         installed}, installed},
+        {"another cue in the working directory's data folder",
+         {In(separator, "data/rodi.wav"), installed},
+         installed},
         {"nowhere: missing", {}, ""},
     };
     for (const auto& c : kCases) {

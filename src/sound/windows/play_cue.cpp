@@ -27,8 +27,7 @@ std::string ExecutablePath() {
   constexpr DWORD kLongestPath = 1 << 16;  // beyond the longest path Windows allows
   std::string path(MAX_PATH, '\0');
   while (path.size() <= kLongestPath) {
-    const DWORD length =
-        GetModuleFileNameA(nullptr, path.data(), static_cast<DWORD>(path.size()));
+    const DWORD length = GetModuleFileNameA(nullptr, path.data(), static_cast<DWORD>(path.size()));
     if (length == 0) {
       return {};
     }
