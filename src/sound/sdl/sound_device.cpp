@@ -2,9 +2,8 @@
 // started with the first cue, and the game's thread sleeps until the cue has been heard;
 // nothing spins.
 //
-// Timing, as measured on PulseAudio: the end of a cue is heard less than one device buffer
-// after the callback hands out its last sample, and never sooner than the cue's length after
-// its first sample went out.
+// The callback tells when the cue's last sample plays (sound_state.h); a sound server's own
+// buffer adds a little to that: PulseAudio's null sink reports 0 to 5 ms.
 #include <algorithm>
 #include <cstdlib>
 #include <thread>
@@ -25,6 +24,7 @@ constexpr auto kShortestAnswerWait = std::chrono::milliseconds(100);
 // moves on without it.
 constexpr auto kStallAllowance = std::chrono::seconds(3);
 constexpr auto kShutdownWait = std::chrono::seconds(1);
+constexpr auto kServerLatency = std::chrono::milliseconds(3);
 
 // At exit: the device is closed properly, so the last cue's end is not cut off, and stderr is
 // given back. A sound thread stuck in the audio library is not waited for long.
@@ -115,9 +115,7 @@ bool PlayOnDevice(const WavSound& sound, std::vector<std::uint8_t> samples,
                                [&] { return state.handedOut == serial; });
   SoundClock::time_point heard = SoundClock::now();
   if (handedOut) {
-    // Never sooner than the cue's length after it started, whatever pace the device keeps.
-    heard =
-        std::max(state.handedOutAt + state.bufferLength, state.startedAt + state.leadIn + length);
+    heard = state.heardAt + kServerLatency;
   } else {
     // The device is stuck; the sound thread replaces it at the next cue.
     state.abandoned = serial;

@@ -23,9 +23,11 @@ namespace {
 
 constexpr auto kLeadIn = std::chrono::milliseconds(15);
 
-SoundClock::duration DurationOfBytes(std::size_t bytes, int bytesPerSecond) {
+SoundClock::duration DurationOfBytes(std::uint64_t bytes, int bytesPerSecond) {
+  const auto perSecond = static_cast<std::uint64_t>(bytesPerSecond);
   return std::chrono::duration_cast<SoundClock::duration>(
-      std::chrono::nanoseconds(static_cast<std::int64_t>(bytes) * 1000000000 / bytesPerSecond));
+      std::chrono::seconds(bytes / perSecond) +
+      std::chrono::nanoseconds((bytes % perSecond) * 1000000000 / perSecond));
 }
 
 // Copies the feed's next `length` bytes into `stream`: lead-in, samples, then silence.
@@ -59,24 +61,24 @@ void FeedDevice(void*, Uint8* stream, int length) {
     feed.samples.clear();
   }
   const SoundClock::time_point now = SoundClock::now();
+  if (!feed.streaming ||
+      feed.streamStart + DurationOfBytes(feed.streamBytes, feed.bytesPerSecond) < now) {
+    feed.streaming = true;
+    feed.streamStart = now - DurationOfBytes(feed.streamBytes, feed.bytesPerSecond);
+  }
+  const std::uint64_t chunkInStream = feed.streamBytes;
   const std::size_t chunkStart = feed.position;
   const std::size_t end = feed.leadBytes + feed.samples.size();
   Fill(feed, stream, static_cast<std::size_t>(length));
-  if (feed.serial == 0) {
+  feed.streamBytes += static_cast<std::uint64_t>(length);
+  if (feed.serial == 0 || feed.position < end) {
     return;
   }
-  if (!feed.started) {
-    feed.started = true;
-    state.started = feed.serial;
-    state.startedAt = now;
-  }
-  if (feed.position >= end) {
-    state.handedOut = feed.serial;
-    // The chunk goes out as a whole; its last real sample lies this far into it.
-    state.handedOutAt = now + DurationOfBytes(end - chunkStart, feed.bytesPerSecond);
-    feed.serial = 0;
-    feed.samples = {};
-  }
+  state.handedOut = feed.serial;
+  state.heardAt =
+      feed.streamStart + DurationOfBytes(chunkInStream + (end - chunkStart), feed.bytesPerSecond);
+  feed.serial = 0;
+  feed.samples = {};
   state.changed.notify_all();
 }
 
@@ -182,11 +184,6 @@ bool Prepare(Output& output, const SDL_AudioSpec& spec, bool stuck) {
   return output.device != 0;
 }
 
-SoundClock::duration BufferLengthOf(const SDL_AudioSpec& spec) {
-  return std::chrono::duration_cast<SoundClock::duration>(
-      std::chrono::nanoseconds(static_cast<std::int64_t>(spec.samples) * 1000000000 / spec.freq));
-}
-
 // Hands `cue` to the device's feed, with the lead-in a fresh device needs.
 void HandOver(Cue& cue, bool fresh) {
   SoundState& state = State();
@@ -194,7 +191,6 @@ void HandOver(Cue& cue, bool fresh) {
   feed.samples = std::move(cue.samples);
   feed.serial = cue.serial;
   feed.position = 0;
-  feed.started = false;
   feed.leadBytes = 0;
   if (fresh) {
     const auto frames = static_cast<std::size_t>(cue.spec.freq * kLeadIn.count() / 1000);
@@ -222,7 +218,6 @@ void RunSoundThread() {
     lock.lock();
     state.answered = cue->serial;
     state.playing = playing && state.abandoned != cue->serial;
-    state.bufferLength = BufferLengthOf(cue->spec);
     if (state.playing) {
       HandOver(*cue, output.fresh);
     }

@@ -29,10 +29,15 @@ struct Feed {
   std::uint64_t serial = 0;  // the cue under way; 0 when there is none
   std::size_t leadBytes = 0;
   std::size_t position = 0;  // bytes of lead-in and samples handed out so far
-  bool started = false;
-  bool closing = false;  // the device is closing: the callback must not wait any more
+  bool closing = false;      // the device is closing: the callback must not wait any more
   std::uint8_t silence = 0;
   int bytesPerSecond = 1;
+  // The device's stream as the callbacks see it: it plays the bytes handed to it at the
+  // device's rate, from streamStart on, and runs dry when a callback comes later than the
+  // bytes handed out before it last; it then plays the new chunk at once.
+  bool streaming = false;
+  std::uint64_t streamBytes = 0;  // handed out since the device opened
+  SoundClock::time_point streamStart;
 };
 
 struct SoundState {
@@ -45,14 +50,11 @@ struct SoundState {
   std::unique_ptr<Cue> cue;  // waiting for the sound thread
   std::uint64_t lastSerial = 0;
   // About the cues with these serials:
-  std::uint64_t answered = 0;           // taken by the sound thread, which says:
-  bool playing = false;                 // whether it is on a device,
-  SoundClock::duration leadIn{};        // after how much silence,
-  SoundClock::duration bufferLength{};  // and the length of the device's buffer
-  std::uint64_t started = 0;            // first handed to the device at startedAt
-  SoundClock::time_point startedAt;
-  std::uint64_t handedOut = 0;  // its last sample went out at handedOutAt
-  SoundClock::time_point handedOutAt;
+  std::uint64_t answered = 0;     // taken by the sound thread, which says:
+  bool playing = false;           // whether it is on a device,
+  SoundClock::duration leadIn{};  // after how much silence;
+  std::uint64_t handedOut = 0;    // its last sample went to the device, to play at heardAt
+  SoundClock::time_point heardAt;
   std::uint64_t abandoned = 0;  // given up by the game's thread: never to be played on
   Feed feed;                    // the open device's
 };
