@@ -46,7 +46,7 @@ TEST(CueLibraryTest, WithoutAUsableAudioLibraryCuesAreWaitedOutSilently) {
     }
     pty::Session probe(options);
     ASSERT_TRUE(probe.WaitForExit()) << probe.Output();
-    EXPECT_EQ(pty::Describe(probe.Status()), "exit status 0");
+    EXPECT_EQ(pty::Describe(probe.Status()), "exit status 0") << probe.Output();
     std::istringstream report(probe.Output().substr(probe.Output().find("played")));
     std::string word;
     double overshoot = -1;

@@ -25,18 +25,25 @@ bool ResolveAll(void* library, SdlLibrary& sdl) {
          Resolve(library, "SDL_CloseAudioDevice", sdl.CloseAudioDevice);
 }
 
+// The loader keeps a thread's last error until it has been asked for twice; the sound thread
+// lives to the end of the run, so an error left there would stay allocated.
+void ForgetLoaderError() {
+  while (dlerror() != nullptr) {
+  }
+}
+
 const SdlLibrary* Load() {
+  static SdlLibrary sdl;
   for (const char* const* name = kSdlLibraryNames; *name != nullptr; ++name) {
     // Never closed: SDL's own threads run code of it until the process ends.
     void* const library = dlopen(*name, RTLD_NOW | RTLD_LOCAL);
-    if (library == nullptr) {
-      continue;
-    }
-    static SdlLibrary sdl;
-    if (ResolveAll(library, sdl)) {
+    if (library != nullptr && ResolveAll(library, sdl)) {
       return &sdl;
     }
-    dlclose(library);
+    if (library != nullptr) {
+      dlclose(library);
+    }
+    ForgetLoaderError();
   }
   return nullptr;
 }
