@@ -46,25 +46,36 @@ TEST(CueCandidatesTest, WorkingDirectoryThenBesideTheExecutableThenTheInstalledF
   const std::string way = kCueFolderFromExecutable;
   const struct {
     const char* what;
-    CueSearch search;
+    const char* executable;
+    char separator;
+    bool besideExecutable;
     std::vector<std::string> candidates;
   } kCases[] = {
       {"POSIX: the working directory, then the installed folder",
-       {"/usr/games/tumblebet", '/', false},
+       "/usr/games/tumblebet",
+       '/',
+       false,
        {"data/shdi.wav", "/usr/games/" + way + "/shdi.wav"}},
       {"Windows: the working directory, beside the executable, the installed folder",
-       {"C:\\Games\\Tumblebet\\tumblebet.exe", '\\', true},
+       "C:\\Games\\Tumblebet\\tumblebet.exe",
+       '\\',
+       true,
        {"data\\shdi.wav", "C:\\Games\\Tumblebet\\data\\shdi.wav",
         "C:\\Games\\Tumblebet\\" + In('\\', way) + "\\shdi.wav"}},
       {"the executable's path unknown: the working directory alone",
-       {"", '\\', true},
+       "",
+       '\\',
+       true,
        {"data\\shdi.wav"}},
       {"an executable without a folder: the working directory alone",
-       {"tumblebet", '/', true},
+       "tumblebet",
+       '/',
+       true,
        {"data/shdi.wav"}},
   };
   for (const auto& c : kCases) {
-    EXPECT_EQ(CueCandidates("shdi.wav", c.search), c.candidates) << c.what;
+    const CueSearch search{c.executable, c.separator, c.besideExecutable};
+    EXPECT_EQ(CueCandidates("shdi.wav", search), c.candidates) << c.what;
   }
 }
 
