@@ -38,8 +38,9 @@ echo "--- the Debian package"
 deb=$(ls "$tmp"/package/tumblebet_*.deb)
 [[ $(dpkg-deb -f "$deb" Section) == games ]] || { echo "not in section games" >&2; exit 1; }
 depends=$(dpkg-deb -f "$deb" Depends)
-[[ "$depends" == *libsdl2* && "$depends" == *libc6* ]] ||
-  { echo "dependencies not computed: $depends" >&2; exit 1; }
+# SDL2 is loaded when the first cue plays, not linked, so it is no dependency of the binary.
+[[ "$depends" == *libc6* && "$depends" != *libsdl2* ]] ||
+  { echo "dependencies not as computed from the binary: $depends" >&2; exit 1; }
 dpkg-deb -x "$deb" "$tmp/root"
 [[ -f "$tmp/root/usr/share/doc/tumblebet/copyright" ]] || { echo "no copyright" >&2; exit 1; }
 scripts/check-install.sh "$tmp/root/usr/bin/tumblebet"
