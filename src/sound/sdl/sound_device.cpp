@@ -18,9 +18,10 @@ namespace {
 // (1024 frames at the cues' 22050 Hz). A cue's last buffer is filled up with silence, which
 // plays before a cue that follows at once, so shorter buffers keep back-to-back cues closer;
 // each buffer costs the audio threads wake-ups, so longer ones cost less processor time and
-// ride out a busy machine better. Measured on PulseAudio: 512 frames cost 1.2% of a core
-// while a cue plays and lost a cue now and then on a loaded machine; 1024 frames 0.6%, none
-// lost; 2048 frames 0.45%, with twice the gap between back-to-back cues.
+// ride out a busy machine better. Measured on PulseAudio, idle and with every core busy:
+// 512 frames cost 1.2 to 1.3% of a core while a cue plays, and a busy machine broke a cue
+// now and then; 1024 frames 0.5 to 0.9%, none broken in 820; 2048 frames 0.45 to 0.6%, with
+// back-to-back cues twice as far apart (median 33 ms, against 20 ms).
 constexpr auto kLongestBuffer = std::chrono::milliseconds(50);
 constexpr int kFewestBufferFrames = 64;
 // The sound thread's answer is awaited for the cue's length, and at least this long.
