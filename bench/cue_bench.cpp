@@ -1,17 +1,25 @@
 // What the sound cues cost the player, measured with the game's PlayCue on whatever sound
-// server the environment offers: over the twenty cues played one after another, how long
-// after each cue's own length the call returns, and the processor time the whole process
-// (audio threads included) uses while a cue plays. Run by hand, or on a private PulseAudio
-// null sink with `scripts/test.d/40-sound-server.sh bench`, which also checks that every
-// cue reached the server whole:
+// server the environment offers. A run is a fresh process, as a game is: its first cue loads
+// the audio library and opens the device, then the twenty cues play on that device one right
+// after another, then again each after a pause of 200 ms, as most cues of the game follow a
+// pause. Over all runs: how long after each cue's own length the call returns, the processor
+// time the whole process (audio threads included) uses while cues play and while it waits
+// between cues with the device open. Run by hand, or on a private PulseAudio null sink with
+// `scripts/test.d/40-sound-server.sh bench`, which also checks that every cue reached the
+// server whole:
 //
-//   cue_bench [folder holding data/, default the build tree]
+//   cue_bench [folder holding data/, default the build tree] [runs, default 10]
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <ctime>
+#include <string>
+#include <thread>
 #include <vector>
 
 #include "sound/cues.h"
@@ -23,13 +31,18 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+constexpr auto kBetweenCues = std::chrono::seconds(2);
+constexpr auto kPause = std::chrono::milliseconds(200);
+
 double Milliseconds(Clock::duration duration) {
   return std::chrono::duration<double, std::milli>(duration).count();
 }
 
 // Processor time of the process, all threads, in milliseconds.
 double ProcessorTime() {
-  return 1000.0 * static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
+  timespec time{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
+  return static_cast<double>(time.tv_sec) * 1000.0 + static_cast<double>(time.tv_nsec) / 1e6;
 }
 
 Clock::duration LengthOf(const char* cue) {
@@ -37,6 +50,74 @@ Clock::duration LengthOf(const char* cue) {
   const auto sound = bytes ? ParseWav(bytes->data(), bytes->size()) : std::nullopt;
   return sound ? std::chrono::duration_cast<Clock::duration>(DurationOf(*sound))
                : Clock::duration::zero();
+}
+
+struct Played {
+  double length;     // ms
+  double overshoot;  // ms the call took beyond the length
+  double processor;  // ms of processor time meanwhile
+};
+
+Played PlayMeasured(const char* cue) {
+  const Clock::duration length = LengthOf(cue);
+  const double processorBefore = ProcessorTime();
+  const Clock::time_point start = Clock::now();
+  PlayCue(cue);
+  const Clock::duration took = Clock::now() - start;
+  return {Milliseconds(length), Milliseconds(took - length), ProcessorTime() - processorBefore};
+}
+
+// One run, in this process: one line a cue, "<kind> <cue> <length> <overshoot> <processor>",
+// the kind "first" for the run's first cue, "cue" for those played one right after another
+// and "paused" for those after a pause; then "idle <ms> <processor>" for a wait after them.
+int OneRun() {
+  const auto say = [](const char* kind, const char* cue, const Played& played) {
+    std::printf("%s %s %.3f %.3f %.3f\n", kind, cue, played.length, played.overshoot,
+                played.processor);
+  };
+  say("first", kRepeatCue, PlayMeasured(kRepeatCue));
+  for (const char* cue : kAllCues) {
+    say("cue", cue, PlayMeasured(cue));
+  }
+  for (const char* cue : kAllCues) {
+    std::this_thread::sleep_for(kPause);
+    say("paused", cue, PlayMeasured(cue));
+  }
+  const double processorBefore = ProcessorTime();
+  std::this_thread::sleep_for(kBetweenCues);
+  std::printf("idle %.3f %.3f\n", Milliseconds(kBetweenCues), ProcessorTime() - processorBefore);
+  return 0;
+}
+
+// The lines of a run in a fresh process of this program.
+std::vector<std::string> RunInChild(const char* self) {
+  int pipeFds[2];
+  if (pipe(pipeFds) != 0) {
+    return {};
+  }
+  const pid_t child = fork();
+  if (child == 0) {
+    dup2(pipeFds[1], STDOUT_FILENO);
+    close(pipeFds[0]);
+    close(pipeFds[1]);
+    execl(self, self, "--one-run", static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  close(pipeFds[1]);
+  std::string output;
+  char buffer[4096];
+  ssize_t count;
+  while ((count = read(pipeFds[0], buffer, sizeof buffer)) > 0) {
+    output.append(buffer, static_cast<std::size_t>(count));
+  }
+  close(pipeFds[0]);
+  int status = 0;
+  waitpid(child, &status, 0);
+  std::vector<std::string> lines;
+  for (std::size_t at = 0, end; (end = output.find('\n', at)) != std::string::npos; at = end + 1) {
+    lines.push_back(output.substr(at, end - at));
+  }
+  return lines;
 }
 
 struct Spread {
@@ -52,43 +133,84 @@ Spread SpreadOf(std::vector<double> values) {
   return {median, values.back()};
 }
 
+struct Totals {
+  std::vector<double> overshoots;  // of the cues played one right after another
+  std::vector<double> pausedOvershoots;
+  std::vector<double> firstOvershoots;
+  double length = 0;
+  double processor = 0;
+  double idleLength = 0;
+  double idleProcessor = 0;
+};
+
+void Add(Totals& totals, const std::vector<std::string>& lines) {
+  for (const std::string& line : lines) {
+    char kind[16] = {};
+    char cue[32] = {};
+    double length = 0;
+    double overshoot = 0;
+    double processor = 0;
+    if (std::sscanf(line.c_str(), "idle %lf %lf", &length, &processor) == 2) {
+      totals.idleLength += length;
+      totals.idleProcessor += processor;
+    } else if (std::sscanf(line.c_str(), "%15s %31s %lf %lf %lf", kind, cue, &length, &overshoot,
+                           &processor) == 5) {
+      if (std::strcmp(kind, "first") == 0) {
+        totals.firstOvershoots.push_back(overshoot);
+      } else {
+        (std::strcmp(kind, "paused") == 0 ? totals.pausedOvershoots : totals.overshoots)
+            .push_back(overshoot);
+        totals.length += length;
+        totals.processor += processor;
+      }
+    }
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc > 1 && std::strcmp(argv[1], "--one-run") == 0) {
+    return OneRun();
+  }
   const char* folder = argc > 1 ? argv[1] : TUMBLEBET_BUILD_DIR;
+  const int runs = argc > 2 ? std::atoi(argv[2]) : 10;
   if (chdir(folder) != 0) {
     std::fprintf(stderr, "cue_bench: cannot enter %s\n", folder);
     return 2;
   }
-  // Not counted: the audio system starts with the first cue, and a fresh server may hold
-  // its first stream back.
-  PlayCue(kRepeatCue);
-
-  std::vector<double> overshoots;
-  std::vector<double> processor;
-  double totalLength = 0.0;
-  double totalProcessor = 0.0;
-  for (const char* cue : kAllCues) {
-    const Clock::duration length = LengthOf(cue);
-    const double processorBefore = ProcessorTime();
-    const Clock::time_point start = Clock::now();
-    PlayCue(cue);
-    const Clock::duration took = Clock::now() - start;
-    const double used = ProcessorTime() - processorBefore;
-    overshoots.push_back(Milliseconds(took - length));
-    processor.push_back(used);
-    totalLength += Milliseconds(length);
-    totalProcessor += used;
-    std::printf("%-10s length %7.1f ms, returned %6.1f ms after it, processor %6.2f ms\n", cue,
-                Milliseconds(length), overshoots.back(), used);
+  // The path of this program, for its runs: the working directory has changed.
+  char self[4096];
+  const ssize_t selfLength = readlink("/proc/self/exe", self, sizeof self - 1);
+  if (selfLength <= 0) {
+    std::fprintf(stderr, "cue_bench: cannot find its own program\n");
+    return 2;
   }
-  const Spread overshoot = SpreadOf(overshoots);
-  const Spread perCue = SpreadOf(processor);
-  std::printf("\n%zu cues, %.1f s of sound\n", overshoots.size(), totalLength / 1000.0);
-  std::printf("%-40s median %6.1f ms, max %6.1f ms\n", "returned after the cue's length",
+  self[selfLength] = '\0';
+  Totals totals;
+  for (int run = 0; run < runs; ++run) {
+    Add(totals, RunInChild(self));
+  }
+  if (totals.overshoots.empty() || totals.firstOvershoots.empty()) {
+    std::fprintf(stderr, "cue_bench: the runs reported nothing\n");
+    return 1;
+  }
+  const Spread overshoot = SpreadOf(totals.overshoots);
+  const Spread paused = SpreadOf(totals.pausedOvershoots);
+  const Spread first = SpreadOf(totals.firstOvershoots);
+  std::printf("%d runs of %zu cues twice, %.1f s of sound\n", runs, std::size(kAllCues),
+              totals.length / 1000.0);
+  std::printf("%-50s median %6.1f ms, max %6.1f ms\n",
+              "cue after a pause returned after its length", paused.median, paused.max);
+  std::printf("%-50s median %6.1f ms, max %6.1f ms\n", "cue right after a cue, likewise",
               overshoot.median, overshoot.max);
-  std::printf("%-40s median %6.2f ms, max %6.2f ms (%.2f%% of a core)\n",
-              "processor time while a cue plays", perCue.median, perCue.max,
-              100.0 * totalProcessor / totalLength);
+  std::printf("%-50s median %6.1f ms, max %6.1f ms\n",
+              "first cue of a run (loads SDL, opens the device)", first.median, first.max);
+  std::printf("%-50s %.3f%% of a core\n", "processor time while cues play",
+              100.0 * totals.processor / totals.length);
+  std::printf("%-50s %.3f%% of a core (%.2f ms in %.0f s)\n",
+              "processor time between cues, the device open",
+              100.0 * totals.idleProcessor / totals.idleLength, totals.idleProcessor,
+              totals.idleLength / 1000.0);
   return 0;
 }

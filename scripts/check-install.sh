@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Starts an installed game in a terminal, from a folder without data/, and checks that it
-# shows its title and plays its intro cue from its installed data folder. Two runs show the
-# check can tell: a copy of the binary outside the installed tree finds no cues, and a data/
-# folder in the working directory, even an empty one, comes before the installed one.
+# shows its title and plays its intro cue from its installed data folder. A copy of the binary
+# outside the installed tree finds no cues, which shows the check can tell; and an empty data/
+# folder in the working directory does not hide the installed cues, since each cue is looked
+# for on its own.
 #
 #   scripts/check-install.sh <installed tumblebet executable>
 set -euo pipefail
@@ -58,6 +59,6 @@ alone=$(sound_bytes "$work/alone")
 ((alone == 0)) || fail "a copy outside the installed tree found cues ($alone bytes of sound)"
 
 own=$(sound_bytes "$game" with-data-folder)
-((own == 0)) || fail "the installed cues were played over the working directory's data/ ($own bytes)"
+((own > 10000)) || fail "an empty data/ folder in the working directory silenced the game ($own bytes)"
 
 echo "check-install: $game starts and plays its cues from any folder ($installed bytes of sound)"

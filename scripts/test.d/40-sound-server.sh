@@ -6,7 +6,9 @@
 # the game goes on to its end.
 #
 #   40-sound-server.sh          the end-to-end check (test.sh runs it)
-#   40-sound-server.sh bench    the cue benchmark on the same server, its twenty cues checked
+#   40-sound-server.sh bench    the cue benchmark on the same server (bench/cue_bench.cpp), on
+#                               an idle machine and, with stress-ng, on a loaded one; every
+#                               cue it plays is checked whole in the recording
 #
 # It uses the CI build tree, build/ci (TUMBLEBET_BUILD_DIR names another, already configured).
 # Every wait has a timeout; the server and the recorder are stopped on every way out.
@@ -32,6 +34,7 @@ probe=$build/tumblebet_cue_probe
 work=$(mktemp -d "${TMPDIR:-/tmp}/tumblebet-sound.XXXXXX")
 server_pid=
 recorder_pid=
+stress_pid=
 
 # Ends a process we started: politely, then for good if it will not go.
 stop() {
@@ -46,6 +49,7 @@ stop() {
   wait "$pid" 2>/dev/null || true
 }
 cleanup() {
+  stop "$stress_pid"
   stop "$recorder_pid"
   stop "$server_pid"
   rm -rf "$work"
@@ -109,7 +113,7 @@ play() {
 # recorded_whole <cue> <times>: whether the recording holds the cue that many times whole.
 recorded_whole() {
   local found
-  found=$("$probe" find "$work/recording.raw" "$work/data/$1") || return 1
+  found=$("$probe" find "$recording_file" "$work/data/$1") || return 1
   [[ $found == "whole $2" || $found == "whole $2"$'\n'* ]]
 }
 
@@ -118,7 +122,7 @@ expect_whole() {
   local deadline=$((SECONDS + 10))
   until recorded_whole "$1" "$2"; do
     if ((SECONDS >= deadline)); then
-      "$probe" find "$work/recording.raw" "$work/data/$1" >&2
+      "$probe" find "$recording_file" "$work/data/$1" >&2
       fail "$1 was not recorded whole $2 times"
     fi
     sleep 0.2
@@ -126,17 +130,37 @@ expect_whole() {
   echo "$1: recorded whole $2 times"
 }
 
-if [[ $mode == bench ]]; then
-  (cd "$work" && SDL_AUDIODRIVER=pulseaudio timeout 120 "$build/cue_bench" "$work") ||
+# bench_pass <what>: the cue benchmark's runs, then every cue of them found whole in the
+# recording: twice a run, and the repeat cue once more, as each run starts with it.
+bench_pass() {
+  echo "--- the cue benchmark, $1; load average $(cut -d' ' -f1-3 /proc/loadavg)"
+  (cd "$work" && SDL_AUDIODRIVER=pulseaudio timeout 900 "$build/cue_bench" "$work" "$runs") ||
     fail "the benchmark did not finish"
+  local cue times
   for file in "$work"/data/*.wav; do
     cue=${file##*/}
     [[ $cue == signature.wav ]] && continue
-    # The benchmark plays the repeat blip once more before it starts measuring.
-    times=1
-    [[ $cue == repe.wav ]] && times=2
-    expect_whole "$cue" "$times"
+    times=$((2 * runs))
+    [[ $cue == repe.wav ]] && times=$((3 * runs))
+    expect_whole "$cue" "$times" >/dev/null
   done
+  echo "every cue of the runs recorded whole; load average $(cut -d' ' -f1-3 /proc/loadavg)"
+}
+
+if [[ $mode == bench ]]; then
+  runs=${TUMBLEBET_BENCH_RUNS:-10}
+  bench_pass "idle machine"
+  if command -v stress-ng >/dev/null 2>&1; then
+    stop "$recorder_pid"
+    stop "$server_pid"
+    start_server "$work/loaded.raw"
+    stress-ng --cpu 0 --timeout 900 >/dev/null 2>&1 &
+    stress_pid=$!
+    bench_pass "machine loaded with stress-ng --cpu 0"
+    stop "$stress_pid"
+  else
+    echo "SKIPPED: the loaded pass needs stress-ng (scripts/install-deps.sh bench)"
+  fi
   exit 0
 fi
 

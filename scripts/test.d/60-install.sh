@@ -40,6 +40,11 @@ cmake --preset package >/dev/null
 cmake --build --preset package
 (cd build/package && cpack -G DEB -B "$tmp/package" >"$tmp/cpack.log" 2>&1) || { cat "$tmp/cpack.log" >&2; exit 1; }
 deb=$(ls "$tmp"/package/tumblebet_*.deb)
+[[ $(dpkg-deb -f "$deb" Section) == games ]] || { echo "not in section games" >&2; exit 1; }
+depends=$(dpkg-deb -f "$deb" Depends)
+# SDL2 is loaded when the first cue plays, not linked, so it is no dependency of the binary.
+[[ "$depends" == *libc6* && "$depends" != *libsdl2* ]] ||
+  { echo "dependencies not as computed from the binary: $depends" >&2; exit 1; }
 dpkg-deb -x "$deb" "$tmp/root"
 cues=$(find "$tmp/root/usr/share/games/tumblebet" -name '*.wav' | wc -l)
 [[ $cues -eq 20 ]] || { echo "the package holds $cues cue files, not 20" >&2; exit 1; }

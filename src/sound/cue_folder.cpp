@@ -1,31 +1,61 @@
-// The installed cue folder, relative to the executable.
+// The places a cue is looked for, and the first of them that holds it.
 #include "sound/cue_folder.h"
 
 #include "sound/cues.h"
 
+// Set by the build from the install layout (src/sound/CMakeLists.txt); there is no default,
+// so a build that loses the definition does not compile.
 #ifndef TUMBLEBET_DATA_FROM_BINDIR
-#define TUMBLEBET_DATA_FROM_BINDIR "../share/tumblebet/data"
+#error "TUMBLEBET_DATA_FROM_BINDIR: the way from the installed executable to its cue folder"
 #endif
 
 const char kCueFolderFromExecutable[] = TUMBLEBET_DATA_FROM_BINDIR;
 
-std::string InstalledCueFolder(const std::string& executablePath, char separator) {
-  const std::size_t lastSeparator = executablePath.find_last_of(std::string("/") + separator);
-  if (executablePath.empty() || lastSeparator == std::string::npos) {
-    return {};
-  }
-  std::string folder = executablePath.substr(0, lastSeparator + 1);
-  for (const char* c = kCueFolderFromExecutable; *c != '\0'; ++c) {
-    folder += *c == '/' ? separator : *c;
-  }
-  return folder;
+namespace {
+
+// The folder of the executable at `path`, with its trailing separator; empty when unknown.
+// A slash separates too, since Windows accepts both.
+std::string FolderOf(const std::string& path, char separator) {
+  const std::size_t last = path.find_last_of(std::string("/") + separator);
+  return last == std::string::npos ? std::string() : path.substr(0, last + 1);
 }
 
-std::string ChooseCueFolder(const std::string& executablePath, char separator,
-                            bool (*isFolder)(const std::string& path)) {
-  if (isFolder(kCueFolder)) {
-    return kCueFolder;
+// `way`, written with slashes, in the platform's separators.
+std::string WithSeparators(const char* way, char separator) {
+  std::string converted;
+  for (const char* c = way; *c != '\0'; ++c) {
+    converted += *c == '/' ? separator : *c;
   }
-  std::string installed = InstalledCueFolder(executablePath, separator);
-  return !installed.empty() && isFolder(installed) ? installed : std::string(kCueFolder);
+  return converted;
+}
+
+}  // namespace
+
+std::string InstalledCueFolder(const std::string& executablePath, char separator) {
+  const std::string folder = FolderOf(executablePath, separator);
+  return folder.empty() ? folder : folder + WithSeparators(kCueFolderFromExecutable, separator);
+}
+
+std::vector<std::string> CueCandidates(const char* file, const CueSearch& search) {
+  const std::string name = search.separator + std::string(file);
+  std::vector<std::string> candidates = {kCueFolder + name};
+  const std::string executableFolder = FolderOf(search.executablePath, search.separator);
+  if (search.besideExecutable && !executableFolder.empty()) {
+    candidates.push_back(executableFolder + kCueFolder + name);
+  }
+  const std::string installed = InstalledCueFolder(search.executablePath, search.separator);
+  if (!installed.empty()) {
+    candidates.push_back(installed + name);
+  }
+  return candidates;
+}
+
+std::string FindCue(const char* file, const CueSearch& search,
+                    bool (*exists)(const std::string& path)) {
+  for (const std::string& candidate : CueCandidates(file, search)) {
+    if (exists(candidate)) {
+      return candidate;
+    }
+  }
+  return {};
 }

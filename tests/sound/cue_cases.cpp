@@ -71,12 +71,11 @@ std::vector<CueCase> CueCases() {
   return cases;
 }
 
-void ForEachCueCase(const std::function<void(const CueCase&, const TempCueFolder&,
-                                             const std::string& file)>& check) {
+void ForEachCueCase(const std::vector<CueCase>& cases, const CueCaseCheck& check) {
   TempCueFolder folder;
   folder.Enter();
   int number = 0;
-  for (const CueCase& c : CueCases()) {
+  for (const CueCase& c : cases) {
     const std::string file = "case" + std::to_string(++number) + ".wav";
     if (c.kind == CueCase::Kind::kFile) {
       folder.Put(file, c.bytes);
@@ -85,4 +84,8 @@ void ForEachCueCase(const std::function<void(const CueCase&, const TempCueFolder
     }
     check(c, folder, file);
   }
+}
+
+void ForEachCueCase(const CueCaseCheck& check) {
+  ForEachCueCase(CueCases(), check);
 }

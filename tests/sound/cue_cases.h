@@ -25,7 +25,9 @@ struct CueCase {
 
 std::vector<CueCase> CueCases();
 
-// Runs `check` on each case in turn, in a fresh cue folder made the working directory, with
-// the case's cue installed there as data/<file>, a name of its own.
-void ForEachCueCase(const std::function<void(const CueCase&, const TempCueFolder&,
-                                             const std::string& file)>& check);
+// Runs `check` on each case in turn (of `cases`, or all of them), in a fresh cue folder made
+// the working directory, with the case's cue installed there as data/<file>, a name of its own.
+using CueCaseCheck =
+    std::function<void(const CueCase&, const TempCueFolder&, const std::string& file)>;
+void ForEachCueCase(const std::vector<CueCase>& cases, const CueCaseCheck& check);
+void ForEachCueCase(const CueCaseCheck& check);

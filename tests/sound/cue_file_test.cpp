@@ -12,8 +12,15 @@
 
 namespace {
 
-TEST(CueFileTest, CuesAreLookedForInTheDataFolderOfTheWorkingDirectory) {
+// The order of the places is the cue folder code's (tests/sound/cue_folder_test.cpp); here the
+// real file system: a cue in data/ under the working directory is found there, a missing one
+// nowhere (this test program has no installed cue folder).
+TEST(CueFileTest, CuesAreFoundInTheDataFolderOfTheWorkingDirectory) {
+  TempCueFolder folder;
+  folder.Enter();
+  folder.Put("shdi.wav", "RIFF");
   EXPECT_EQ(CuePath("shdi.wav"), "data/shdi.wav");
+  EXPECT_EQ(CuePath("rodi.wav"), "");
 }
 
 TEST(CueFileTest, RegularFilesAreReadWhole) {

@@ -8,6 +8,10 @@
 //                                            took beyond the cue's length; --sigint-report
 //                                            handles SIGINT as the console does (then ends by
 //                                            it), saying which thread took it
+//   cue_probe sequence [--timings] [--disk-file-per-cue <prefix>] <cue>...
+//                                            plays each cue once, in order, likewise; with
+//                                            --disk-file-per-cue, SDL's disk driver writes a
+//                                            device opened for cue N (from 0) to <prefix>N
 //   cue_probe find <recording.raw> <file.wav> counts the cue's sound (its samples between
 //                                            the first and the last that is not 0) found
 //                                            whole in a recording of signed 16-bit samples
@@ -21,9 +25,11 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "sound/cues.h"
 #include "sound/recording_search.h"
+#include "sound/sdl/cue_file.h"
 #include "sound/sound.h"
 #include "sound/wav_file.h"
 #include "sound/wav_fixtures.h"
@@ -52,12 +58,43 @@ int WriteFixture(const char* path, const char* seconds) {
   return 0;
 }
 
-int Play(int argc, char** argv) {
+// Plays `cues` in order, as the play and sequence commands say.
+int Play(const std::vector<std::string>& cues, bool timings, const char* diskFilePrefix) {
+  Say("playing\n");
+  std::string report;
+  for (std::size_t index = 0; index < cues.size(); ++index) {
+    const std::string& cue = cues[index];
+    if (diskFilePrefix != nullptr) {
+      // Between cues no SDL code runs that could read the environment meanwhile.
+      setenv("SDL_DISKAUDIOFILE", (diskFilePrefix + std::to_string(index)).c_str(), 1);
+    }
+    // Read as PlayCue reads it: a folder or a pipe in its place is no cue.
+    const auto bytes = ReadCueFile(std::string(kCueFolder) + "/" + cue);
+    const auto sound = bytes ? ParseWav(bytes->data(), bytes->size()) : std::nullopt;
+    const auto length = sound ? DurationOf(*sound) : std::chrono::nanoseconds(0);
+    const auto start = std::chrono::steady_clock::now();
+    PlayCue(cue.c_str());
+    const auto took = std::chrono::steady_clock::now() - start;
+    const double overshoot = std::chrono::duration<double, std::milli>(took - length).count();
+    report += "overshoot " + std::to_string(overshoot) + " ms\n";
+  }
+  Say("played\n");
+  if (timings) {
+    Say(report.c_str());
+  }
+  return 0;
+}
+
+int PlayCommand(int argc, char** argv) {
+  const bool sequence = std::strcmp(argv[1], "sequence") == 0;
   bool timings = false;
+  const char* diskFilePrefix = nullptr;
   int at = 2;
   for (; at < argc && argv[at][0] == '-'; ++at) {
     if (std::strcmp(argv[at], "--timings") == 0) {
       timings = true;
+    } else if (std::strcmp(argv[at], "--disk-file-per-cue") == 0 && at + 1 < argc) {
+      diskFilePrefix = argv[++at];
     } else if (std::strcmp(argv[at], "--sigint-report") == 0) {
       struct sigaction report {};
       report.sa_handler = ReportSigint;
@@ -69,25 +106,13 @@ int Play(int argc, char** argv) {
   if (at >= argc) {
     return 2;
   }
-  const char* cue = argv[at];
-  const int times = at + 1 < argc ? std::atoi(argv[at + 1]) : 1;
-  const std::string bytes = fixtures::ReadWhole(std::string(kCueFolder) + "/" + cue);
-  const auto sound = ParseWav(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
-  const auto length = sound ? DurationOf(*sound) : std::chrono::nanoseconds(0);
-  Say("playing\n");
-  std::string report;
-  for (int time = 0; time < times; ++time) {
-    const auto start = std::chrono::steady_clock::now();
-    PlayCue(cue);
-    const auto took = std::chrono::steady_clock::now() - start;
-    const double overshoot = std::chrono::duration<double, std::milli>(took - length).count();
-    report += "overshoot " + std::to_string(overshoot) + " ms\n";
+  std::vector<std::string> cues;
+  if (sequence) {
+    cues.assign(argv + at, argv + argc);
+  } else {
+    cues.assign(at + 1 < argc ? std::atoi(argv[at + 1]) : 1, argv[at]);
   }
-  Say("played\n");
-  if (timings) {
-    Say(report.c_str());
-  }
-  return 0;
+  return Play(cues, timings, diskFilePrefix);
 }
 
 int Find(const char* recordingPath, const char* cuePath) {
@@ -121,12 +146,12 @@ int main(int argc, char** argv) {
   if (command == "fixture" && argc == 4) {
     return WriteFixture(argv[2], argv[3]);
   }
-  if (command == "play") {
-    return Play(argc, argv);
+  if (command == "play" || command == "sequence") {
+    return PlayCommand(argc, argv);
   }
   if (command == "find" && argc == 4) {
     return Find(argv[2], argv[3]);
   }
-  std::fprintf(stderr, "usage: cue_probe fixture|play|find ...\n");
+  std::fprintf(stderr, "usage: cue_probe fixture|play|sequence|find ...\n");
   return 2;
 }

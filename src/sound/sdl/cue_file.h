@@ -1,5 +1,5 @@
-// Finding and reading a cue file: the path of a cue in the cue folder, and its bytes, read
-// only when it is a regular file of sensible size.
+// Finding and reading a cue file: where a cue is found (see sound/cue_folder.h), and its bytes,
+// read only when it is a regular file of sensible size.
 #pragma once
 
 #include <cstddef>
@@ -11,7 +11,8 @@
 // Cue files are a second or two of sound; anything bigger than this is refused unread.
 constexpr std::size_t kMaxCueFileBytes = 4 * 1024 * 1024;
 
-// Where the cue file `file` (a name of cues.h) is looked for.
+// Where the cue file `file` (a name of cues.h) is found: the first place that has something of
+// that name; empty when none has.
 std::string CuePath(const char* file);
 
 // The whole content of the regular file at `path`, or nothing when it is missing, unreadable,

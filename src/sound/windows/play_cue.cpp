@@ -1,7 +1,8 @@
 // Cue playback on Windows: the named WAV file, played to its end before the call returns,
-// or, muted, read and waited out for its length without sound. Cues are looked for in the
-// data folder under the working directory, or else in the cue folder of an installed game
-// beside the executable.
+// or, muted, read and waited out for its length without sound. Each cue is looked for in
+// data\ under the working directory, then in data\ beside the executable (a Windows game is
+// kept in a folder of its own, and is often started from another, such as the home folder a
+// terminal opens in), then in the cue folder of an installed game.
 #define WIN32_LEAN_AND_MEAN
 #define NOMINMAX
 #include <windows.h>
@@ -22,21 +23,27 @@
 
 namespace {
 
-bool IsFolder(const std::string& path) {
-  const DWORD attributes = GetFileAttributesA(path.c_str());
-  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+bool Exists(const std::string& path) {
+  return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
 }
 
+// The executable's path, however long: the buffer grows until the whole path fits (a path
+// that fills the buffer exactly may have been cut). Empty when the system does not tell.
 std::string ExecutablePath() {
-  char path[MAX_PATH];
-  const DWORD length = GetModuleFileNameA(nullptr, path, MAX_PATH);
-  return length > 0 && length < MAX_PATH ? std::string(path, length) : std::string();
-}
-
-// Chosen once, at the first cue: the working directory does not change during a run.
-const std::string& CueFolder() {
-  static const std::string folder = ChooseCueFolder(ExecutablePath(), '\\', IsFolder);
-  return folder;
+  constexpr DWORD kLongestPath = 1 << 16;  // beyond the longest path Windows allows
+  std::string path(MAX_PATH, '\0');
+  while (path.size() <= kLongestPath) {
+    const DWORD length = GetModuleFileNameA(nullptr, path.data(), static_cast<DWORD>(path.size()));
+    if (length == 0) {
+      return {};
+    }
+    if (length < path.size()) {
+      path.resize(length);
+      return path;
+    }
+    path.resize(path.size() * 2);
+  }
+  return {};
 }
 
 // Cue files are a second or two of sound; anything bigger is not read.
@@ -82,17 +89,23 @@ void WaitOutCue(const std::string& path) {
 
 }  // namespace
 
-// SND_FILENAME alone: the sound is a file, played synchronously, and a missing file gives
-// the system's default sound. The result is ignored: a cue that cannot play stops nothing.
+// SND_FILENAME: the sound is a file, played synchronously; SND_NODEFAULT: a file that cannot
+// be played stays silent instead of giving the system's default sound. A cue found nowhere
+// is not asked for at all. The result is ignored: a cue that cannot play stops nothing.
 void PlayCue(const char* file) {
   const CueMode mode = CurrentCueMode();
   if (mode == CueMode::kSkipped) {
     return;
   }
-  const std::string path = CueFolder() + "\\" + file;
+  // The executable does not move during a run.
+  static const CueSearch search{ExecutablePath(), '\\', true};
+  const std::string path = FindCue(file, search, Exists);
+  if (path.empty()) {
+    return;
+  }
   if (mode == CueMode::kWaitedOut) {
     WaitOutCue(path);
     return;
   }
-  PlaySoundA(path.c_str(), nullptr, SND_FILENAME);
+  PlaySoundA(path.c_str(), nullptr, SND_FILENAME | SND_NODEFAULT);
 }
