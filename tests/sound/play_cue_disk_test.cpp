@@ -90,19 +90,19 @@ TEST(PlayCueDiskTest, MutedCuesAreWaitedOutAndSkippedOnesReturnAtOnceWithoutTheA
   const std::string output = UseDiskDriver();
   for (const CueMode mode : {CueMode::kWaitedOut, CueMode::kSkipped}) {
     SetCueMode(mode);
-    ForEachCueCase(CueCases(), [&](const CueCase& c, const TempCueFolder&,
-                                   const std::string& file) {
-      SCOPED_TRACE(std::string(c.name) + (mode == CueMode::kSkipped ? ", skipped" : ", muted"));
-      const double took = PlayTimed(file);
-      if (mode == CueMode::kWaitedOut && !c.playedBytes.empty()) {
-        EXPECT_GE(took, c.Seconds());
-        EXPECT_LT(took, c.Seconds() + kSlack);
-      } else {
-        EXPECT_LT(took, kAtOnce);
-      }
-      EXPECT_FALSE(AudioLibraryMapped());
-      EXPECT_FALSE(std::filesystem::exists(output)) << "the device was opened";
-    });
+    ForEachCueCase(
+        CueCases(), [&](const CueCase& c, const TempCueFolder&, const std::string& file) {
+          SCOPED_TRACE(std::string(c.name) + (mode == CueMode::kSkipped ? ", skipped" : ", muted"));
+          const double took = PlayTimed(file);
+          if (mode == CueMode::kWaitedOut && !c.playedBytes.empty()) {
+            EXPECT_GE(took, c.Seconds());
+            EXPECT_LT(took, c.Seconds() + kSlack);
+          } else {
+            EXPECT_LT(took, kAtOnce);
+          }
+          EXPECT_FALSE(AudioLibraryMapped());
+          EXPECT_FALSE(std::filesystem::exists(output)) << "the device was opened";
+        });
   }
   SetCueMode(CueMode::kPlayed);
 }
