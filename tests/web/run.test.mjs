@@ -54,7 +54,8 @@ async function playQuickGame(game) {
 }
 
 test('a whole run: instructions, an accented name, a game to its verdict, the summary', async (t) => {
-  const game = await openGame(t);
+  // At the quick pace: the pauses and cues are the other tests' business.
+  const game = await openGame(t, { search: '?fast' });
   await expectTitle(game);
   mkdirSync(artifacts, { recursive: true });
   await game.page.screenshot({ path: join(artifacts, 'title.png') });
@@ -144,7 +145,7 @@ test('keys typed during a pause are read later, in order', async (t) => {
 });
 
 test('at the roll request a wrong key redraws it, and Page Down quits with its two codes', async (t) => {
-  const game = await openGame(t);
+  const game = await openGame(t, { search: '?fast' });
   // With stakes of 10 neither side can end a game to 5000 in one turn.
   await startGame(game, 5000);
   await betTenOnSevenUntil(game, (prompt) => prompt === 'Please roll the dice for me');
