@@ -2,6 +2,7 @@
 // real end of the bytes, so truncated files and lying sizes cannot lead it astray.
 #include "sound/wav_file.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -125,4 +126,19 @@ std::chrono::nanoseconds DurationOf(const WavSound& sound) {
   const std::int64_t seconds = frames / sound.rate;
   const std::int64_t rest = frames % sound.rate;
   return std::chrono::seconds(seconds) + std::chrono::nanoseconds(rest * 1000000000 / sound.rate);
+}
+
+std::size_t LeadingSilentFrames(const WavSound& sound, const std::uint8_t* samples,
+                                std::size_t frames) {
+  const std::uint8_t silence = sound.format == WavSampleFormat::kUnsigned8 ? 0x80 : 0;
+  const auto frameBytes = static_cast<std::size_t>(sound.bytesPerFrame);
+  std::size_t silent = 0;
+  for (; silent < frames; ++silent) {
+    const std::uint8_t* const frame = samples + silent * frameBytes;
+    if (std::find_if(frame, frame + frameBytes,
+                     [&](std::uint8_t byte) { return byte != silence; }) != frame + frameBytes) {
+      break;
+    }
+  }
+  return silent;
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "sound/wav_file.h"
 #include "sound/wav_fixtures.h"
@@ -156,6 +157,65 @@ TEST(WavFileTest, DurationFollowsTheRate) {
   for (const auto& c : kCases) {
     const WavSound sound{WavSampleFormat::kSigned16, 1, c.rate, 2, 44, c.frames};
     EXPECT_EQ(DurationOf(sound).count(), c.nanoseconds) << c.frames << " at " << c.rate;
+  }
+}
+
+// The silence a cue already starts with, which spares it the lead-in a stream needs: only
+// whole frames of exact silence count, in the format's own value for it.
+TEST(WavFileTest, LeadingSilentFramesCountsWholeSilentFramesOnly) {
+  const struct {
+    const char* what;
+    WavSampleFormat format;
+    int channels;
+    std::vector<std::uint8_t> bytes;
+    std::size_t frames;  // looked at
+    std::size_t silent;
+  } kCases[] = {
+      {"16-bit mono, sound from the third frame",
+       WavSampleFormat::kSigned16,
+       1,
+       {0, 0, 0, 0, 1, 0, 0, 0},
+       4,
+       2},
+      {"16-bit mono, a low byte alone is sound",
+       WavSampleFormat::kSigned16,
+       1,
+       {0, 0, 0, 0x80, 0, 0},
+       3,
+       1},
+      {"16-bit stereo, one channel sounding ends it",
+       WavSampleFormat::kSigned16,
+       2,
+       {0, 0, 0, 0, 0, 0, 0, 5},
+       2,
+       1},
+      {"8-bit samples are silent at 128, not 0",
+       WavSampleFormat::kUnsigned8,
+       1,
+       {0x80, 0x80, 0x00, 0x80},
+       4,
+       2},
+      {"all silent: every frame looked at",
+       WavSampleFormat::kFloat32,
+       1,
+       {0, 0, 0, 0, 0, 0, 0, 0},
+       2,
+       2},
+      {"no further than the frames asked about",
+       WavSampleFormat::kSigned16,
+       1,
+       {0, 0, 0, 0, 0, 0},
+       2,
+       2},
+      {"nothing to look at", WavSampleFormat::kSigned16, 1, {}, 0, 0},
+      {"sound at once", WavSampleFormat::kSigned32, 1, {0, 0, 0, 0x80, 0, 0, 0, 0}, 2, 0},
+  };
+  for (const auto& c : kCases) {
+    const int sampleBytes = c.format == WavSampleFormat::kUnsigned8  ? 1
+                            : c.format == WavSampleFormat::kSigned16 ? 2
+                                                                     : 4;
+    const WavSound sound{c.format, c.channels, 22050, sampleBytes * c.channels, 44, c.frames};
+    EXPECT_EQ(LeadingSilentFrames(sound, c.bytes.data(), c.frames), c.silent) << c.what;
   }
 }
 

@@ -1,17 +1,9 @@
 // Loading SDL2 at run time; see sdl_library.h.
 #include "sound/sdl/sdl_library.h"
 
-#include <dlfcn.h>
+#include "sound/sdl/runtime_library.h"
 
 namespace {
-
-// Resolves `name` into `function`; false when the library lacks it.
-template <typename Function>
-bool Resolve(void* library, const char* name, Function& function) {
-  void* const symbol = dlsym(library, name);
-  function = reinterpret_cast<Function>(symbol);
-  return symbol != nullptr;
-}
 
 bool ResolveAll(void* library, SdlLibrary& sdl) {
   return Resolve(library, "SDL_SetHint", sdl.SetHint) &&
@@ -25,27 +17,12 @@ bool ResolveAll(void* library, SdlLibrary& sdl) {
          Resolve(library, "SDL_CloseAudioDevice", sdl.CloseAudioDevice);
 }
 
-// The loader keeps a thread's last error until it has been asked for twice; the sound thread
-// lives to the end of the run, so an error left there would stay allocated.
-void ForgetLoaderError() {
-  while (dlerror() != nullptr) {
-  }
-}
-
 const SdlLibrary* Load() {
   static SdlLibrary sdl;
-  for (const char* const* name = kSdlLibraryNames; *name != nullptr; ++name) {
-    // Never closed: SDL's own threads run code of it until the process ends.
-    void* const library = dlopen(*name, RTLD_NOW | RTLD_LOCAL);
-    if (library != nullptr && ResolveAll(library, sdl)) {
-      return &sdl;
-    }
-    if (library != nullptr) {
-      dlclose(library);
-    }
-    ForgetLoaderError();
-  }
-  return nullptr;
+  return LoadRuntimeLibrary(kSdlLibraryNames,
+                            [](void* library) { return ResolveAll(library, sdl); }) != nullptr
+             ? &sdl
+             : nullptr;
 }
 
 }  // namespace

@@ -2,8 +2,7 @@
 // started with the first cue, and the game's thread sleeps until the cue has been heard;
 // nothing spins.
 //
-// The callback tells when the cue's last sample plays (sound_state.h); a sound server's own
-// buffer adds a little to that: PulseAudio's null sink reports 0 to 5 ms.
+// The sound thread tells when the cue's last sample will have been heard (sound_state.h).
 #include <algorithm>
 #include <cstdlib>
 #include <thread>
@@ -30,7 +29,6 @@ constexpr auto kShortestAnswerWait = std::chrono::milliseconds(100);
 // moves on without it.
 constexpr auto kStallAllowance = std::chrono::seconds(3);
 constexpr auto kShutdownWait = std::chrono::seconds(1);
-constexpr auto kServerLatency = std::chrono::milliseconds(3);
 
 // At exit: the device is closed properly, so the last cue's end is not cut off, and stderr is
 // given back. A sound thread stuck in the audio library is not waited for long.
@@ -104,7 +102,7 @@ bool PlayOnDevice(const WavSound& sound, std::vector<std::uint8_t> samples,
   }
   const SoundClock::duration length = DurationOf(sound);
   const std::uint64_t serial = ++state.lastSerial;
-  state.cue = std::make_unique<Cue>(Cue{SpecOf(sound), std::move(samples), serial});
+  state.cue = std::make_unique<Cue>(Cue{sound, SpecOf(sound), std::move(samples), serial});
   state.changed.notify_all();
   const auto answerBy = start + std::max<SoundClock::duration>(length, kShortestAnswerWait);
   if (!state.changed.wait_until(lock, answerBy, [&] { return state.answered == serial; })) {
@@ -121,7 +119,7 @@ bool PlayOnDevice(const WavSound& sound, std::vector<std::uint8_t> samples,
                                [&] { return state.handedOut == serial; });
   SoundClock::time_point heard = SoundClock::now();
   if (handedOut) {
-    heard = state.heardAt + kServerLatency;
+    heard = state.heardAt;
   } else {
     // The device is stuck; the sound thread replaces it at the next cue.
     state.abandoned = serial;

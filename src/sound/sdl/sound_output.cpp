@@ -16,12 +16,16 @@
 #include <cstring>
 
 #include "sound/sdl/sdl_library.h"
+#include "sound/sdl/server_output.h"
 #include "sound/sdl/sound_state.h"
 #include "sound/sdl/sound_thread.h"
 
 namespace {
 
 constexpr auto kLeadIn = std::chrono::milliseconds(15);
+// What a sound server's own buffer adds to the moment the callback hands out a cue's last
+// sample: PulseAudio's null sink reports 0 to 5 ms.
+constexpr auto kServerLatency = std::chrono::milliseconds(3);
 
 SoundClock::duration DurationOfBytes(std::uint64_t bytes, int bytesPerSecond) {
   const auto perSecond = static_cast<std::uint64_t>(bytesPerSecond);
@@ -75,8 +79,9 @@ void FeedDevice(void*, Uint8* stream, int length) {
     return;
   }
   state.handedOut = feed.serial;
-  state.heardAt =
-      feed.streamStart + DurationOfBytes(chunkInStream + (end - chunkStart), feed.bytesPerSecond);
+  state.heardAt = feed.streamStart +
+                  DurationOfBytes(chunkInStream + (end - chunkStart), feed.bytesPerSecond) +
+                  kServerLatency;
   feed.serial = 0;
   feed.samples = {};
   state.changed.notify_all();
@@ -103,9 +108,11 @@ bool StartAudio(const SdlLibrary& sdl) {
   return true;
 }
 
-// The sound thread's own: SDL, and the device it keeps open.
+// The sound thread's own: the sound server it plays on, or else SDL and the device it keeps
+// open.
 struct Output {
-  bool loaded = false;              // SDL was looked for (once a run)
+  bool loaded = false;  // the server and SDL were looked for (once a run)
+  std::unique_ptr<ServerOutput> server;
   const SdlLibrary* sdl = nullptr;  // null when it cannot play
   SDL_AudioDeviceID device = 0;
   SDL_AudioSpec spec{};  // the open device's
@@ -158,15 +165,6 @@ void Close(Output& output) {
 // Makes the device ready for a cue of `spec`; false when there is none to play on. `stuck`
 // says the device never finished the cue before.
 bool Prepare(Output& output, const SDL_AudioSpec& spec, bool stuck) {
-  if (!output.loaded) {
-    output.loaded = true;
-    output.sdl = LoadSdlLibrary();
-    if (output.sdl == nullptr || !StartAudio(*output.sdl)) {
-      output.sdl = nullptr;
-      // No audio library is left running that could print.
-      RestoreStderr();
-    }
-  }
   output.fresh = false;
   if (output.sdl == nullptr) {
     return false;
@@ -182,6 +180,36 @@ bool Prepare(Output& output, const SDL_AudioSpec& spec, bool stuck) {
     output.fresh = output.device != 0;
   }
   return output.device != 0;
+}
+
+// Finds what the run's cues play on: the system's sound server when one answers, else SDL.
+void Load(Output& output) {
+  output.loaded = true;
+  output.server = ConnectToServer();
+  if (output.server != nullptr) {
+    return;
+  }
+  output.sdl = LoadSdlLibrary();
+  if (output.sdl == nullptr || !StartAudio(*output.sdl)) {
+    output.sdl = nullptr;
+    // No audio library is left running that could print.
+    RestoreStderr();
+  }
+}
+
+// Plays `cue` on the sound server, telling the game's thread when it will have been heard.
+void PlayOnServer(ServerOutput& server, const Cue& cue) {
+  const std::optional<SoundClock::time_point> heard = server.Play(cue.sound, cue.samples);
+  SoundState& state = State();
+  const std::lock_guard<std::mutex> lock(state.mutex);
+  state.answered = cue.serial;
+  state.playing = heard.has_value() && state.abandoned != cue.serial;
+  if (state.playing) {
+    state.leadIn = SoundClock::duration::zero();
+    state.handedOut = cue.serial;
+    state.heardAt = *heard;
+  }
+  state.changed.notify_all();
 }
 
 // Hands `cue` to the device's feed, with the lead-in a fresh device needs.
@@ -214,6 +242,14 @@ void RunSoundThread() {
     const std::unique_ptr<Cue> cue = std::move(state.cue);
     const bool stuck = state.feed.serial != 0;
     lock.unlock();
+    if (!output.loaded) {
+      Load(output);
+    }
+    if (output.server != nullptr) {
+      PlayOnServer(*output.server, *cue);
+      lock.lock();
+      continue;
+    }
     const bool playing = Prepare(output, cue->spec, stuck);
     lock.lock();
     state.answered = cue->serial;
@@ -224,6 +260,7 @@ void RunSoundThread() {
     state.changed.notify_all();
   }
   lock.unlock();
+  output.server.reset();
   Close(output);
   if (output.sdl != nullptr) {
     output.sdl->Quit();

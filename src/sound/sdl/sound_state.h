@@ -13,11 +13,14 @@
 #include <mutex>
 #include <vector>
 
+#include "sound/wav_file.h"
+
 using SoundClock = std::chrono::steady_clock;
 
 // One cue on its way from the game's thread to the sound thread.
 struct Cue {
-  SDL_AudioSpec spec;  // its format, and the device buffer it is played with
+  WavSound sound;      // its format, as the file has it
+  SDL_AudioSpec spec;  // the same, and the device buffer SDL plays it with
   std::vector<std::uint8_t> samples;
   std::uint64_t serial;
 };

@@ -1,0 +1,41 @@
+// PulseAudio's client library, loaded while the game runs, as SDL2 is (see sdl_library.h):
+// cues go straight to a PulseAudio server, or PipeWire's, when one answers. The game is not
+// linked with it; its headers give the functions' types and the constants.
+#pragma once
+
+#include <pulse/pulseaudio.h>
+
+// The PulseAudio functions the sound back end calls, resolved by name from the library.
+struct PulseLibrary {
+  decltype(&pa_threaded_mainloop_new) MainloopNew;
+  decltype(&pa_threaded_mainloop_free) MainloopFree;
+  decltype(&pa_threaded_mainloop_start) MainloopStart;
+  decltype(&pa_threaded_mainloop_stop) MainloopStop;
+  decltype(&pa_threaded_mainloop_lock) MainloopLock;
+  decltype(&pa_threaded_mainloop_unlock) MainloopUnlock;
+  decltype(&pa_threaded_mainloop_get_api) MainloopGetApi;
+  decltype(&pa_context_new) ContextNew;
+  decltype(&pa_context_set_state_callback) ContextSetStateCallback;
+  decltype(&pa_context_connect) ContextConnect;
+  decltype(&pa_context_get_state) ContextGetState;
+  decltype(&pa_context_disconnect) ContextDisconnect;
+  decltype(&pa_context_unref) ContextUnref;
+  decltype(&pa_channel_map_init_extend) ChannelMapInitExtend;
+  decltype(&pa_stream_new) StreamNew;
+  decltype(&pa_stream_set_state_callback) StreamSetStateCallback;
+  decltype(&pa_stream_connect_playback) StreamConnectPlayback;
+  decltype(&pa_stream_get_state) StreamGetState;
+  decltype(&pa_stream_write) StreamWrite;
+  decltype(&pa_stream_trigger) StreamTrigger;
+  decltype(&pa_stream_update_timing_info) StreamUpdateTimingInfo;
+  decltype(&pa_stream_get_timing_info) StreamGetTimingInfo;
+  decltype(&pa_stream_disconnect) StreamDisconnect;
+  decltype(&pa_stream_unref) StreamUnref;
+  decltype(&pa_operation_get_state) OperationGetState;
+  decltype(&pa_operation_cancel) OperationCancel;
+  decltype(&pa_operation_unref) OperationUnref;
+};
+
+// Opens the library and resolves every function of the table; null when no library can be
+// opened or the one opened lacks a function. The library stays loaded for the run.
+const PulseLibrary* LoadPulseLibrary();

@@ -1,0 +1,53 @@
+// Loading PulseAudio's client library at run time; see pulse_library.h.
+#include "sound/sdl/pulse_library.h"
+#include "sound/sdl/runtime_library.h"
+
+namespace {
+
+// The name every PulseAudio release since 0.9.1 gives it, and PipeWire's compatible one.
+const char* const kPulseLibraryNames[] = {"libpulse.so.0", nullptr};
+
+bool ResolveAll(void* library, PulseLibrary& pulse) {
+  return Resolve(library, "pa_threaded_mainloop_new", pulse.MainloopNew) &&
+         Resolve(library, "pa_threaded_mainloop_free", pulse.MainloopFree) &&
+         Resolve(library, "pa_threaded_mainloop_start", pulse.MainloopStart) &&
+         Resolve(library, "pa_threaded_mainloop_stop", pulse.MainloopStop) &&
+         Resolve(library, "pa_threaded_mainloop_lock", pulse.MainloopLock) &&
+         Resolve(library, "pa_threaded_mainloop_unlock", pulse.MainloopUnlock) &&
+         Resolve(library, "pa_threaded_mainloop_get_api", pulse.MainloopGetApi) &&
+         Resolve(library, "pa_context_new", pulse.ContextNew) &&
+         Resolve(library, "pa_context_set_state_callback", pulse.ContextSetStateCallback) &&
+         Resolve(library, "pa_context_connect", pulse.ContextConnect) &&
+         Resolve(library, "pa_context_get_state", pulse.ContextGetState) &&
+         Resolve(library, "pa_context_disconnect", pulse.ContextDisconnect) &&
+         Resolve(library, "pa_context_unref", pulse.ContextUnref) &&
+         Resolve(library, "pa_channel_map_init_extend", pulse.ChannelMapInitExtend) &&
+         Resolve(library, "pa_stream_new", pulse.StreamNew) &&
+         Resolve(library, "pa_stream_set_state_callback", pulse.StreamSetStateCallback) &&
+         Resolve(library, "pa_stream_connect_playback", pulse.StreamConnectPlayback) &&
+         Resolve(library, "pa_stream_get_state", pulse.StreamGetState) &&
+         Resolve(library, "pa_stream_write", pulse.StreamWrite) &&
+         Resolve(library, "pa_stream_trigger", pulse.StreamTrigger) &&
+         Resolve(library, "pa_stream_update_timing_info", pulse.StreamUpdateTimingInfo) &&
+         Resolve(library, "pa_stream_get_timing_info", pulse.StreamGetTimingInfo) &&
+         Resolve(library, "pa_stream_disconnect", pulse.StreamDisconnect) &&
+         Resolve(library, "pa_stream_unref", pulse.StreamUnref) &&
+         Resolve(library, "pa_operation_get_state", pulse.OperationGetState) &&
+         Resolve(library, "pa_operation_cancel", pulse.OperationCancel) &&
+         Resolve(library, "pa_operation_unref", pulse.OperationUnref);
+}
+
+const PulseLibrary* Load() {
+  static PulseLibrary pulse;
+  return LoadRuntimeLibrary(kPulseLibraryNames,
+                            [](void* library) { return ResolveAll(library, pulse); }) != nullptr
+             ? &pulse
+             : nullptr;
+}
+
+}  // namespace
+
+const PulseLibrary* LoadPulseLibrary() {
+  static const PulseLibrary* const pulse = Load();
+  return pulse;
+}

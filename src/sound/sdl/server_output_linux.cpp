@@ -1,0 +1,354 @@
+// PulseAudio as the game's sound server on Linux; see server_output.h.
+//
+// One connection and one playback stream are kept for the run, on PulseAudio's own threaded
+// main loop. Each cue is written whole, the stream is started at once (it would otherwise wait
+// to fill its prebuffer), and a timing query tells how long until the last sample is heard:
+// what is still queued in the server plus the sink's own latency.
+//
+// The stream asks for little of the sink: about 25 ms of latency, and requests for more data
+// only every 200 ms, so the client's main loop wakes a few times a cue. A stream that ran dry
+// between cues plays the next one as soon as it arrives. A fresh stream loses its first few
+// milliseconds, and so does one that ran dry and is fed again: every cue is played with a
+// lead-in of silence, which the game's cues carry in their own first milliseconds.
+//
+// Every wait on the server has a deadline and nothing waits on PulseAudio's own condition
+// (which has none): the callbacks only count events, and the sound thread sleeps on that
+// count. A server that froze thus costs a cue its sound, never the sound thread.
+#include <pulse/pulseaudio.h>
+
+#include <algorithm>
+#include <condition_variable>
+#include <cstdlib>
+#include <cstring>
+#include <mutex>
+
+#include "sound/sdl/pulse_library.h"
+#include "sound/sdl/server_output.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr auto kConnectWait = std::chrono::seconds(1);
+constexpr auto kAnswerWait = std::chrono::seconds(1);
+// A cue's lead-in lasts the sink's latency, and no less than the shortest and no more than
+// the longest of these.
+constexpr auto kShortestLeadIn = std::chrono::milliseconds(15);
+constexpr auto kLongestLeadIn = std::chrono::milliseconds(50);
+// Latency asked for as a whole; the server gives about half of what is left after two
+// requests to the sink (25 ms here) and keeps the rest as the stream's buffer.
+constexpr auto kTotalLatency = std::chrono::milliseconds(450);
+constexpr auto kRequest = std::chrono::milliseconds(200);
+
+pa_sample_format_t PulseFormatOf(WavSampleFormat format) {
+  switch (format) {
+    case WavSampleFormat::kUnsigned8:
+      return PA_SAMPLE_U8;
+    case WavSampleFormat::kSigned16:
+      return PA_SAMPLE_S16LE;
+    case WavSampleFormat::kSigned32:
+      return PA_SAMPLE_S32LE;
+    case WavSampleFormat::kFloat32:
+      return PA_SAMPLE_FLOAT32LE;
+  }
+  return PA_SAMPLE_S16LE;
+}
+
+// The bytes of whole frames that last `duration` in a stream of `spec` and `frameBytes`.
+std::uint32_t BytesOf(std::chrono::milliseconds duration, const pa_sample_spec& spec,
+                      int frameBytes) {
+  return static_cast<std::uint32_t>(static_cast<std::uint64_t>(spec.rate) *
+                                    static_cast<std::uint64_t>(duration.count()) / 1000 *
+                                    static_cast<std::uint64_t>(frameBytes));
+}
+
+// How long `bytes` play in a stream of `spec` and `frameBytes`.
+Clock::duration DurationOf(std::uint64_t bytes, const pa_sample_spec& spec, int frameBytes) {
+  const std::uint64_t frames = bytes / static_cast<std::uint64_t>(frameBytes);
+  return std::chrono::duration_cast<Clock::duration>(
+      std::chrono::nanoseconds(frames * 1000000000 / spec.rate));
+}
+
+bool SameSpec(const pa_sample_spec& a, const pa_sample_spec& b) {
+  return a.format == b.format && a.rate == b.rate && a.channels == b.channels;
+}
+
+// What a wait on the server found.
+enum class Outcome { kPending, kDone, kFailed };
+
+// Events from PulseAudio's thread: each callback counts one, and the sound thread looks again.
+struct Events {
+  std::mutex mutex;
+  std::condition_variable changed;
+  std::uint64_t count = 0;
+
+  void Count() {
+    {
+      const std::lock_guard<std::mutex> lock(mutex);
+      ++count;
+    }
+    changed.notify_all();
+  }
+};
+
+void CountContextEvent(pa_context*, void* events) {
+  static_cast<Events*>(events)->Count();
+}
+void CountStreamEvent(pa_stream*, void* events) {
+  static_cast<Events*>(events)->Count();
+}
+void CountAnswer(pa_stream*, int, void* events) {
+  static_cast<Events*>(events)->Count();
+}
+
+class PulseOutput final : public ServerOutput {
+ public:
+  PulseOutput(const PulseLibrary& pulse, pa_threaded_mainloop* mainloop)
+      : pulse_(pulse), mainloop_(mainloop) {}
+
+  ~PulseOutput() override {
+    pulse_.MainloopLock(mainloop_);
+    Disconnect();
+    pulse_.MainloopUnlock(mainloop_);
+    pulse_.MainloopStop(mainloop_);
+    pulse_.MainloopFree(mainloop_);
+  }
+
+  PulseOutput(const PulseOutput&) = delete;
+  PulseOutput& operator=(const PulseOutput&) = delete;
+
+  // Connects the context; false when no server answers in time.
+  bool Connect() {
+    pulse_.MainloopLock(mainloop_);
+    Disconnect();
+    context_ = pulse_.ContextNew(pulse_.MainloopGetApi(mainloop_), "Tumblebet");
+    const bool started =
+        context_ != nullptr &&
+        (pulse_.ContextSetStateCallback(context_, CountContextEvent, &events_),
+         pulse_.ContextConnect(context_, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) >= 0);
+    pulse_.MainloopUnlock(mainloop_);
+    return started && WaitFor(Clock::now() + kConnectWait, [&] {
+                        const pa_context_state_t state = pulse_.ContextGetState(context_);
+                        return state == PA_CONTEXT_READY   ? Outcome::kDone
+                               : PA_CONTEXT_IS_GOOD(state) ? Outcome::kPending
+                                                           : Outcome::kFailed;
+                      }) == Outcome::kDone;
+  }
+
+  std::optional<Clock::time_point> Play(const WavSound& sound,
+                                        const std::vector<std::uint8_t>& samples) override {
+    pa_sample_spec spec{};
+    spec.format = PulseFormatOf(sound.format);
+    spec.rate = static_cast<std::uint32_t>(sound.rate);
+    spec.channels = static_cast<std::uint8_t>(sound.channels);
+    if (broken_ || !ContextReady()) {
+      broken_ = false;
+      if (!Connect()) {
+        return std::nullopt;
+      }
+    }
+    if ((!StreamReady() || !SameSpec(spec, spec_)) && !OpenStream(spec, sound.bytesPerFrame)) {
+      return std::nullopt;
+    }
+    // After a stream runs dry the sink has already rendered ahead, and a new cue's first
+    // milliseconds go where that was (a sink's monitor never shows them): every cue starts
+    // with at least a lead-in of silence, its own first, and what it lacks written before it.
+    const auto wanted =
+        static_cast<std::size_t>(BytesOf(std::clamp(sinkLatency_, kShortestLeadIn, kLongestLeadIn),
+                                         spec, sound.bytesPerFrame) /
+                                 static_cast<std::size_t>(sound.bytesPerFrame));
+    const auto frames = samples.size() / static_cast<std::size_t>(sound.bytesPerFrame);
+    const std::size_t silent = LeadingSilentFrames(sound, samples.data(), std::min(frames, wanted));
+    const std::vector<std::uint8_t> lead(
+        (wanted - silent) * static_cast<std::size_t>(sound.bytesPerFrame),
+        spec.format == PA_SAMPLE_U8 ? 0x80 : 0);
+    pulse_.MainloopLock(mainloop_);
+    const bool written = (lead.empty() || pulse_.StreamWrite(stream_, lead.data(), lead.size(),
+                                                             nullptr, 0, PA_SEEK_RELATIVE) >= 0) &&
+                         pulse_.StreamWrite(stream_, samples.data(), samples.size(), nullptr, 0,
+                                            PA_SEEK_RELATIVE) >= 0;
+    pa_operation* answer = nullptr;
+    if (written) {
+      // Starts the stream even though its prebuffer is not full; the answer to the timing
+      // query comes after the server has taken both.
+      Release(pulse_.StreamTrigger(stream_, nullptr, nullptr));
+      answer = pulse_.StreamUpdateTimingInfo(stream_, CountAnswer, &events_);
+    }
+    pulse_.MainloopUnlock(mainloop_);
+    if (answer == nullptr) {
+      broken_ = true;
+      return std::nullopt;
+    }
+    std::optional<Clock::time_point> heard;
+    const Outcome outcome = WaitFor(Clock::now() + kAnswerWait, [&] {
+      if (!ContextGood() || !StreamGood()) {
+        return Outcome::kFailed;
+      }
+      const pa_operation_state_t state = pulse_.OperationGetState(answer);
+      if (state == PA_OPERATION_RUNNING) {
+        return Outcome::kPending;
+      }
+      const pa_timing_info* const timing = pulse_.StreamGetTimingInfo(stream_);
+      if (state != PA_OPERATION_DONE || timing == nullptr) {
+        return Outcome::kFailed;
+      }
+      // The server's own figures, as it took them on answering: what it still holds of the
+      // stream, and how long what it has handed to the sink takes to be heard. Only they
+      // count: the client library's estimate between answers drifts once a stream ran dry.
+      const std::int64_t queued =
+          std::max<std::int64_t>(timing->write_index - timing->read_index, 0);
+      heard = Clock::now() - std::chrono::microseconds(timing->transport_usec) +
+              DurationOf(static_cast<std::uint64_t>(queued), spec, sound.bytesPerFrame) +
+              std::chrono::microseconds(timing->sink_usec);
+      sinkLatency_ = std::chrono::duration_cast<std::chrono::milliseconds>(
+          std::chrono::microseconds(timing->sink_usec));
+      return Outcome::kDone;
+    });
+    pulse_.MainloopLock(mainloop_);
+    if (outcome != Outcome::kDone) {
+      pulse_.OperationCancel(answer);
+    }
+    Release(answer);
+    pulse_.MainloopUnlock(mainloop_);
+    broken_ = outcome != Outcome::kDone;
+    return outcome == Outcome::kDone ? heard : std::nullopt;
+  }
+
+ private:
+  void Release(pa_operation* operation) {
+    if (operation != nullptr) {
+      pulse_.OperationUnref(operation);
+    }
+  }
+
+  // The predicates below run with the main loop locked.
+  bool ContextGood() {
+    return context_ != nullptr && PA_CONTEXT_IS_GOOD(pulse_.ContextGetState(context_));
+  }
+  bool StreamGood() {
+    return stream_ != nullptr && PA_STREAM_IS_GOOD(pulse_.StreamGetState(stream_));
+  }
+
+  bool ContextReady() {
+    pulse_.MainloopLock(mainloop_);
+    const bool ready = context_ != nullptr && pulse_.ContextGetState(context_) == PA_CONTEXT_READY;
+    pulse_.MainloopUnlock(mainloop_);
+    return ready;
+  }
+
+  bool StreamReady() {
+    pulse_.MainloopLock(mainloop_);
+    const bool ready = stream_ != nullptr && pulse_.StreamGetState(stream_) == PA_STREAM_READY;
+    pulse_.MainloopUnlock(mainloop_);
+    return ready;
+  }
+
+  // A playback stream in `spec`, in place of any other; false when the server refuses it.
+  bool OpenStream(const pa_sample_spec& spec, int frameBytes) {
+    pulse_.MainloopLock(mainloop_);
+    DropStream();
+    sinkLatency_ = kLongestLeadIn;
+    pa_channel_map map{};
+    bool started = false;
+    if (pulse_.ChannelMapInitExtend(&map, spec.channels, PA_CHANNEL_MAP_DEFAULT) != nullptr) {
+      stream_ = pulse_.StreamNew(context_, "cue", &spec, &map);
+    }
+    if (stream_ != nullptr) {
+      spec_ = spec;
+      pulse_.StreamSetStateCallback(stream_, CountStreamEvent, &events_);
+      pa_buffer_attr attributes{};
+      attributes.maxlength = static_cast<std::uint32_t>(-1);
+      attributes.tlength = BytesOf(kTotalLatency, spec, frameBytes);
+      attributes.prebuf = static_cast<std::uint32_t>(-1);
+      attributes.minreq = BytesOf(kRequest, spec, frameBytes);
+      attributes.fragsize = static_cast<std::uint32_t>(-1);
+      const auto flags =
+          static_cast<pa_stream_flags_t>(PA_STREAM_INTERPOLATE_TIMING | PA_STREAM_ADJUST_LATENCY);
+      started =
+          pulse_.StreamConnectPlayback(stream_, nullptr, &attributes, flags, nullptr, nullptr) >= 0;
+    }
+    pulse_.MainloopUnlock(mainloop_);
+    return started && WaitFor(Clock::now() + kConnectWait, [&] {
+                        const pa_stream_state_t state = pulse_.StreamGetState(stream_);
+                        return state == PA_STREAM_READY   ? Outcome::kDone
+                               : PA_STREAM_IS_GOOD(state) ? Outcome::kPending
+                                                          : Outcome::kFailed;
+                      }) == Outcome::kDone;
+  }
+
+  // Called with the main loop locked.
+  void DropStream() {
+    if (stream_ != nullptr) {
+      pulse_.StreamSetStateCallback(stream_, nullptr, nullptr);
+      pulse_.StreamDisconnect(stream_);
+      pulse_.StreamUnref(stream_);
+      stream_ = nullptr;
+    }
+  }
+
+  // Called with the main loop locked.
+  void Disconnect() {
+    DropStream();
+    if (context_ != nullptr) {
+      pulse_.ContextSetStateCallback(context_, nullptr, nullptr);
+      pulse_.ContextDisconnect(context_);
+      pulse_.ContextUnref(context_);
+      context_ = nullptr;
+    }
+  }
+
+  // Waits until `look`, run with the main loop locked each time PulseAudio reports an event,
+  // finds the wait done or failed; failed when `deadline` passes first.
+  template <typename Look>
+  Outcome WaitFor(Clock::time_point deadline, Look look) {
+    for (;;) {
+      std::unique_lock<std::mutex> lock(events_.mutex);
+      const std::uint64_t seen = events_.count;
+      lock.unlock();
+      pulse_.MainloopLock(mainloop_);
+      const Outcome outcome = look();
+      pulse_.MainloopUnlock(mainloop_);
+      if (outcome != Outcome::kPending) {
+        return outcome;
+      }
+      lock.lock();
+      if (!events_.changed.wait_until(lock, deadline, [&] { return events_.count != seen; })) {
+        return Outcome::kFailed;
+      }
+    }
+  }
+
+  const PulseLibrary& pulse_;
+  pa_threaded_mainloop* const mainloop_;
+  Events events_;
+  pa_context* context_ = nullptr;
+  pa_stream* stream_ = nullptr;
+  pa_sample_spec spec_{};
+  // The sink's latency as the server last told it; a fresh stream, not yet told, gets the
+  // longest lead-in.
+  std::chrono::milliseconds sinkLatency_ = kLongestLeadIn;
+  bool broken_ = false;  // the last cue went unanswered: connect afresh
+};
+
+}  // namespace
+
+std::unique_ptr<ServerOutput> ConnectToServer() {
+  const PulseLibrary* const pulse =
+      ServerChosen(std::getenv("SDL_AUDIODRIVER")) ? LoadPulseLibrary() : nullptr;
+  if (pulse == nullptr) {
+    return nullptr;
+  }
+  pa_threaded_mainloop* const mainloop = pulse->MainloopNew();
+  if (mainloop == nullptr) {
+    return nullptr;
+  }
+  if (pulse->MainloopStart(mainloop) < 0) {
+    pulse->MainloopFree(mainloop);
+    return nullptr;
+  }
+  auto output = std::make_unique<PulseOutput>(*pulse, mainloop);
+  if (!output->Connect()) {
+    return nullptr;
+  }
+  return output;
+}
