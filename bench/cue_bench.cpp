@@ -205,7 +205,7 @@ int main(int argc, char** argv) {
   std::printf("%-50s median %6.1f ms, max %6.1f ms\n", "cue right after a cue, likewise",
               overshoot.median, overshoot.max);
   std::printf("%-50s median %6.1f ms, max %6.1f ms\n",
-              "first cue of a run (loads SDL, opens the device)", first.median, first.max);
+              "first cue of a run (loads the library, connects)", first.median, first.max);
   std::printf("%-50s %.3f%% of a core\n", "processor time while cues play",
               100.0 * totals.processor / totals.length);
   std::printf("%-50s %.3f%% of a core (%.2f ms in %.0f s)\n",

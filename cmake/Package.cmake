@@ -33,11 +33,11 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${TUMBLEBET_MAINTAINER}")
 # The shared libraries the game links (libc, libstdc++) become the package's dependencies.
-# SDL2, which plays the cues, is recommended by name: the game loads it when the first cue
-# plays, where the package tools cannot see it, and runs silently without it (a server
-# reached over ssh needs none of the desktop's libraries).
+# PulseAudio's client library and SDL2, which play the cues, are recommended by name: the
+# game loads them when the first cue plays, where the package tools cannot see it, and runs
+# silently without them (a server reached over ssh needs none of the desktop's libraries).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS libsdl2-2.0-0)
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libpulse0, libsdl2-2.0-0")
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 
 if(TUMBLEBET_DEBIAN_LAYOUT)

@@ -172,6 +172,20 @@ for cue in shdi.wav plwi.wav; do
   play "$cue"
   expect_whole "$cue" 1
 done
+# With a server answering, the cues go to it without SDL; a player who puts another of SDL's
+# drivers first gets SDL, which reaches the same server through its own PulseAudio driver.
+libraries=$(cd "$work" && SDL_AUDIODRIVER=pulseaudio timeout 60 "$probe" play --libraries repe.wav) ||
+  fail "the probe could not play repe.wav"
+grep -qx "audio libraries: libpulse" <<<"$libraries" ||
+  fail "the cue did not go straight to the server: $libraries"
+expect_whole repe.wav 1
+libraries=$(cd "$work" && SDL_AUDIODRIVER=pipewire,pulseaudio timeout 60 "$probe" play --libraries signature.wav 2) ||
+  fail "the probe could not play signature.wav through SDL"
+grep -q "audio libraries:.* libSDL2" <<<"$libraries" ||
+  fail "SDL was not used when asked for: $libraries"
+expect_whole signature.wav 7
+echo "the cues went straight to the server, and through SDL when its driver came first"
+
 # The game itself, its keys from a pipe: Escape at the title, Escape at the farewell, which
 # plays the exit cue.
 (cd "$work" && printf '\033\033' | SDL_AUDIODRIVER=pulseaudio timeout 60 "$build/tumblebet" >/dev/null) ||

@@ -2,10 +2,12 @@
 // need a fresh process (the audio library is started once a process) or a real sound server.
 //
 //   cue_probe fixture <file.wav> <seconds>   writes a signature cue: no sample is 0
-//   cue_probe play [--timings] [--sigint-report] <cue> [times]
+//   cue_probe play [--timings] [--libraries] [--sigint-report] <cue> [times]
 //                                            plays data/<cue>, writing "playing" before and
 //                                            "played" after; --timings adds how long each call
-//                                            took beyond the cue's length; --sigint-report
+//                                            took beyond the cue's length; --libraries adds
+//                                            "audio libraries:" and those the process has
+//                                            mapped (libpulse, libSDL2); --sigint-report
 //                                            handles SIGINT as the console does (then ends by
 //                                            it), saying which thread took it
 //   cue_probe sequence [--timings] [--disk-file-per-cue <prefix>] <cue>...
@@ -24,6 +26,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -58,8 +61,34 @@ int WriteFixture(const char* path, const char* seconds) {
   return 0;
 }
 
+// The audio libraries this process has mapped, each named once: PulseAudio's client library
+// ("libpulse") and SDL2 ("libSDL2"), known by the start of their file names.
+std::string AudioLibraries() {
+  const struct {
+    const char* name;
+    const char* file;
+  } kLibraries[] = {{"libpulse", "libpulse.so"}, {"libSDL2", "libSDL2-2.0"}};
+  std::ifstream maps("/proc/self/maps");
+  std::vector<std::string> files;
+  for (std::string line; std::getline(maps, line);) {
+    const std::size_t slash = line.rfind('/');
+    if (slash != std::string::npos) {
+      files.push_back(line.substr(slash + 1));
+    }
+  }
+  std::string found;
+  for (const auto& library : kLibraries) {
+    if (std::any_of(files.begin(), files.end(),
+                    [&](const std::string& file) { return file.rfind(library.file, 0) == 0; })) {
+      found += std::string(" ") + library.name;
+    }
+  }
+  return found;
+}
+
 // Plays `cues` in order, as the play and sequence commands say.
-int Play(const std::vector<std::string>& cues, bool timings, const char* diskFilePrefix) {
+int Play(const std::vector<std::string>& cues, bool timings, bool libraries,
+         const char* diskFilePrefix) {
   Say("playing\n");
   std::string report;
   for (std::size_t index = 0; index < cues.size(); ++index) {
@@ -82,17 +111,23 @@ int Play(const std::vector<std::string>& cues, bool timings, const char* diskFil
   if (timings) {
     Say(report.c_str());
   }
+  if (libraries) {
+    Say(("audio libraries:" + AudioLibraries() + "\n").c_str());
+  }
   return 0;
 }
 
 int PlayCommand(int argc, char** argv) {
   const bool sequence = std::strcmp(argv[1], "sequence") == 0;
   bool timings = false;
+  bool libraries = false;
   const char* diskFilePrefix = nullptr;
   int at = 2;
   for (; at < argc && argv[at][0] == '-'; ++at) {
     if (std::strcmp(argv[at], "--timings") == 0) {
       timings = true;
+    } else if (std::strcmp(argv[at], "--libraries") == 0) {
+      libraries = true;
     } else if (std::strcmp(argv[at], "--disk-file-per-cue") == 0 && at + 1 < argc) {
       diskFilePrefix = argv[++at];
     } else if (std::strcmp(argv[at], "--sigint-report") == 0) {
@@ -112,7 +147,7 @@ int PlayCommand(int argc, char** argv) {
   } else {
     cues.assign(at + 1 < argc ? std::atoi(argv[at + 1]) : 1, argv[at]);
   }
-  return Play(cues, timings, diskFilePrefix);
+  return Play(cues, timings, libraries, diskFilePrefix);
 }
 
 int Find(const char* recordingPath, const char* cuePath) {

@@ -31,10 +31,10 @@ using Clock = std::chrono::steady_clock;
 
 constexpr auto kConnectWait = std::chrono::seconds(1);
 constexpr auto kAnswerWait = std::chrono::seconds(1);
-// A cue's lead-in lasts the sink's latency, and no less than the shortest and no more than
-// the longest of these.
-constexpr auto kShortestLeadIn = std::chrono::milliseconds(15);
-constexpr auto kLongestLeadIn = std::chrono::milliseconds(50);
+// A cue's lead-in; the first on a fresh stream needs more, as a server may hold a new stream
+// back a while before it plays.
+constexpr auto kLeadIn = std::chrono::milliseconds(15);
+constexpr auto kFreshLeadIn = std::chrono::milliseconds(50);
 // Latency asked for as a whole; the server gives about half of what is left after two
 // requests to the sink (25 ms here) and keeps the rest as the stream's buffer.
 constexpr auto kTotalLatency = std::chrono::milliseconds(450);
@@ -153,15 +153,14 @@ class PulseOutput final : public ServerOutput {
     // After a stream runs dry the sink has already rendered ahead, and a new cue's first
     // milliseconds go where that was (a sink's monitor never shows them): every cue starts
     // with at least a lead-in of silence, its own first, and what it lacks written before it.
-    const auto wanted =
-        static_cast<std::size_t>(BytesOf(std::clamp(sinkLatency_, kShortestLeadIn, kLongestLeadIn),
-                                         spec, sound.bytesPerFrame) /
-                                 static_cast<std::size_t>(sound.bytesPerFrame));
-    const auto frames = samples.size() / static_cast<std::size_t>(sound.bytesPerFrame);
-    const std::size_t silent = LeadingSilentFrames(sound, samples.data(), std::min(frames, wanted));
-    const std::vector<std::uint8_t> lead(
-        (wanted - silent) * static_cast<std::size_t>(sound.bytesPerFrame),
-        spec.format == PA_SAMPLE_U8 ? 0x80 : 0);
+    const auto frameBytes = static_cast<std::size_t>(sound.bytesPerFrame);
+    const std::size_t wanted =
+        BytesOf(fresh_ ? kFreshLeadIn : kLeadIn, spec, sound.bytesPerFrame) / frameBytes;
+    fresh_ = false;
+    const std::size_t silent =
+        LeadingSilentFrames(sound, samples.data(), std::min(samples.size() / frameBytes, wanted));
+    const std::vector<std::uint8_t> lead((wanted - silent) * frameBytes,
+                                         spec.format == PA_SAMPLE_U8 ? 0x80 : 0);
     pulse_.MainloopLock(mainloop_);
     const bool written = (lead.empty() || pulse_.StreamWrite(stream_, lead.data(), lead.size(),
                                                              nullptr, 0, PA_SEEK_RELATIVE) >= 0) &&
@@ -200,8 +199,6 @@ class PulseOutput final : public ServerOutput {
       heard = Clock::now() - std::chrono::microseconds(timing->transport_usec) +
               DurationOf(static_cast<std::uint64_t>(queued), spec, sound.bytesPerFrame) +
               std::chrono::microseconds(timing->sink_usec);
-      sinkLatency_ = std::chrono::duration_cast<std::chrono::milliseconds>(
-          std::chrono::microseconds(timing->sink_usec));
       return Outcome::kDone;
     });
     pulse_.MainloopLock(mainloop_);
@@ -247,7 +244,7 @@ class PulseOutput final : public ServerOutput {
   bool OpenStream(const pa_sample_spec& spec, int frameBytes) {
     pulse_.MainloopLock(mainloop_);
     DropStream();
-    sinkLatency_ = kLongestLeadIn;
+    fresh_ = true;
     pa_channel_map map{};
     bool started = false;
     if (pulse_.ChannelMapInitExtend(&map, spec.channels, PA_CHANNEL_MAP_DEFAULT) != nullptr) {
@@ -324,9 +321,7 @@ class PulseOutput final : public ServerOutput {
   pa_context* context_ = nullptr;
   pa_stream* stream_ = nullptr;
   pa_sample_spec spec_{};
-  // The sink's latency as the server last told it; a fresh stream, not yet told, gets the
-  // longest lead-in.
-  std::chrono::milliseconds sinkLatency_ = kLongestLeadIn;
+  bool fresh_ = false;   // no cue played on the stream yet
   bool broken_ = false;  // the last cue went unanswered: connect afresh
 };
 

@@ -1,8 +1,9 @@
-// The sound thread and SDL's audio callback. The sound thread makes every SDL call, so the
-// library is never entered from two threads, and every thread SDL and its back ends start
-// inherits its blocked signals. It loads SDL at the first cue and opens one device, kept for
-// the run; a cue in another format, or a device that was lost or got stuck, has the device
-// opened afresh.
+// The sound thread and SDL's audio callback. At the first cue the sound thread connects to
+// the system's sound server (server_output.h) and, when none answers, loads SDL: the run's
+// cues then all go the same way. The sound thread makes every call into either library, so
+// neither is entered from two threads, and every thread they start inherits its blocked
+// signals. Through SDL it opens one device, kept for the run; a cue in another format, or a
+// device that was lost or got stuck, has the device opened afresh.
 //
 // Between cues the callback waits for the next cue, holding SDL's audio thread: the device's
 // stream runs dry and nothing of the audio machinery runs. A device fed silence instead costs

@@ -1,7 +1,8 @@
 // What the game's thread, the sound thread and SDL's audio callback share: the cue on its way
-// to the device, the device's feed, and what the sound thread and the callback report about
-// each cue. One mutex guards it all; it is never held across an SDL call, and the callback
-// takes it only while SDL's audio thread holds no lock of ours.
+// to the sound thread, the SDL device's feed, and what the sound thread and the callback
+// report about each cue. One mutex guards it all; it is never held across a call into an
+// audio library, and the callback takes it only while SDL's audio thread holds no lock of
+// ours.
 #pragma once
 
 #include <SDL.h>
@@ -66,6 +67,6 @@ struct SoundState {
 // use it while the program exits.
 SoundState& State();
 
-// The sound thread: takes each cue, opening SDL and the device at the first and keeping the
-// device for the run, and closes the device and SDL once `quit` is set.
+// The sound thread: takes each cue, connecting to the sound server or else opening SDL and
+// its device at the first and keeping them for the run, and lets them go once `quit` is set.
 void RunSoundThread();
