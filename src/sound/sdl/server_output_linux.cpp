@@ -122,10 +122,11 @@ class PulseOutput final : public ServerOutput {
     pulse_.MainloopLock(mainloop_);
     Disconnect();
     context_ = pulse_.ContextNew(pulse_.MainloopGetApi(mainloop_), "Tumblebet");
-    const bool started =
-        context_ != nullptr &&
-        (pulse_.ContextSetStateCallback(context_, CountContextEvent, &events_),
-         pulse_.ContextConnect(context_, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) >= 0);
+    bool started = false;
+    if (context_ != nullptr) {
+      pulse_.ContextSetStateCallback(context_, CountContextEvent, &events_);
+      started = pulse_.ContextConnect(context_, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) >= 0;
+    }
     pulse_.MainloopUnlock(mainloop_);
     return started && WaitFor(Clock::now() + kConnectWait, [&] {
                         const pa_context_state_t state = pulse_.ContextGetState(context_);
