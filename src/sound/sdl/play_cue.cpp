@@ -1,7 +1,7 @@
 // PlayCue on POSIX systems: the cue file is read and checked here, then played on the sound
-// server or through SDL2 (sound_device.cpp). A cue that cannot be read returns at once; one that can be read
-// but has no device to play on, or is muted, is waited out for its length, so the game keeps
-// its pace.
+// server or through SDL2 (sound_device.cpp). A cue that cannot be read returns at once; one that
+// can be read but has no device to play on, or is muted, is waited out for its length, so the game
+// keeps its pace.
 #include <chrono>
 #include <thread>
 

@@ -7,22 +7,19 @@
 
 // The PulseAudio functions the sound back end calls, resolved by name from the library.
 struct PulseLibrary {
-  decltype(&pa_threaded_mainloop_new) MainloopNew;
-  decltype(&pa_threaded_mainloop_free) MainloopFree;
-  decltype(&pa_threaded_mainloop_start) MainloopStart;
-  decltype(&pa_threaded_mainloop_stop) MainloopStop;
-  decltype(&pa_threaded_mainloop_lock) MainloopLock;
-  decltype(&pa_threaded_mainloop_unlock) MainloopUnlock;
-  decltype(&pa_threaded_mainloop_get_api) MainloopGetApi;
+  decltype(&pa_mainloop_new) MainloopNew;
+  decltype(&pa_mainloop_free) MainloopFree;
+  decltype(&pa_mainloop_get_api) MainloopGetApi;
+  decltype(&pa_mainloop_prepare) MainloopPrepare;
+  decltype(&pa_mainloop_poll) MainloopPoll;
+  decltype(&pa_mainloop_dispatch) MainloopDispatch;
   decltype(&pa_context_new) ContextNew;
-  decltype(&pa_context_set_state_callback) ContextSetStateCallback;
   decltype(&pa_context_connect) ContextConnect;
   decltype(&pa_context_get_state) ContextGetState;
   decltype(&pa_context_disconnect) ContextDisconnect;
   decltype(&pa_context_unref) ContextUnref;
   decltype(&pa_channel_map_init_extend) ChannelMapInitExtend;
   decltype(&pa_stream_new) StreamNew;
-  decltype(&pa_stream_set_state_callback) StreamSetStateCallback;
   decltype(&pa_stream_connect_playback) StreamConnectPlayback;
   decltype(&pa_stream_get_state) StreamGetState;
   decltype(&pa_stream_write) StreamWrite;

@@ -8,22 +8,19 @@ namespace {
 const char* const kPulseLibraryNames[] = {"libpulse.so.0", nullptr};
 
 bool ResolveAll(void* library, PulseLibrary& pulse) {
-  return Resolve(library, "pa_threaded_mainloop_new", pulse.MainloopNew) &&
-         Resolve(library, "pa_threaded_mainloop_free", pulse.MainloopFree) &&
-         Resolve(library, "pa_threaded_mainloop_start", pulse.MainloopStart) &&
-         Resolve(library, "pa_threaded_mainloop_stop", pulse.MainloopStop) &&
-         Resolve(library, "pa_threaded_mainloop_lock", pulse.MainloopLock) &&
-         Resolve(library, "pa_threaded_mainloop_unlock", pulse.MainloopUnlock) &&
-         Resolve(library, "pa_threaded_mainloop_get_api", pulse.MainloopGetApi) &&
+  return Resolve(library, "pa_mainloop_new", pulse.MainloopNew) &&
+         Resolve(library, "pa_mainloop_free", pulse.MainloopFree) &&
+         Resolve(library, "pa_mainloop_get_api", pulse.MainloopGetApi) &&
+         Resolve(library, "pa_mainloop_prepare", pulse.MainloopPrepare) &&
+         Resolve(library, "pa_mainloop_poll", pulse.MainloopPoll) &&
+         Resolve(library, "pa_mainloop_dispatch", pulse.MainloopDispatch) &&
          Resolve(library, "pa_context_new", pulse.ContextNew) &&
-         Resolve(library, "pa_context_set_state_callback", pulse.ContextSetStateCallback) &&
          Resolve(library, "pa_context_connect", pulse.ContextConnect) &&
          Resolve(library, "pa_context_get_state", pulse.ContextGetState) &&
          Resolve(library, "pa_context_disconnect", pulse.ContextDisconnect) &&
          Resolve(library, "pa_context_unref", pulse.ContextUnref) &&
          Resolve(library, "pa_channel_map_init_extend", pulse.ChannelMapInitExtend) &&
          Resolve(library, "pa_stream_new", pulse.StreamNew) &&
-         Resolve(library, "pa_stream_set_state_callback", pulse.StreamSetStateCallback) &&
          Resolve(library, "pa_stream_connect_playback", pulse.StreamConnectPlayback) &&
          Resolve(library, "pa_stream_get_state", pulse.StreamGetState) &&
          Resolve(library, "pa_stream_write", pulse.StreamWrite) &&

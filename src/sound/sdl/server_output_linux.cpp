@@ -1,26 +1,26 @@
 // PulseAudio as the game's sound server on Linux; see server_output.h.
 //
-// One connection and one playback stream are kept for the run, on PulseAudio's own threaded
-// main loop. Each cue is written whole, the stream is started at once (it would otherwise wait
-// to fill its prebuffer), and a timing query tells how long until the last sample is heard:
-// what is still queued in the server plus the sink's own latency.
+// One connection and one playback stream are kept for the run. The sound thread runs
+// PulseAudio's main loop itself, only while it waits for the server, so no thread of the
+// library's own stands between a cue and the server, and between cues nothing runs at all:
+// what the server says meanwhile waits in the socket until the next cue. Each cue is written
+// whole, the stream is started at once (it would otherwise wait to fill its prebuffer), and a
+// timing query tells how long until the last sample is heard: what is still queued in the
+// server plus the sink's own latency.
 //
 // The stream asks for little of the sink: about 25 ms of latency, and requests for more data
-// only every 200 ms, so the client's main loop wakes a few times a cue. A stream that ran dry
-// between cues plays the next one as soon as it arrives. A fresh stream loses its first few
-// milliseconds, and so does one that ran dry and is fed again: every cue is played with a
-// lead-in of silence, which the game's cues carry in their own first milliseconds.
+// only every 200 ms. A stream that ran dry between cues plays the next one as soon as it
+// arrives. A fresh stream loses its first few milliseconds, and so does one that ran dry and
+// is fed again: every cue is played with a lead-in of silence, which the game's cues carry in
+// their own first milliseconds.
 //
-// Every wait on the server has a deadline and nothing waits on PulseAudio's own condition
-// (which has none): the callbacks only count events, and the sound thread sleeps on that
-// count. A server that froze thus costs a cue its sound, never the sound thread.
+// Every wait on the server has a deadline, so a server that froze costs a cue its sound,
+// never the sound thread.
 #include <pulse/pulseaudio.h>
 
 #include <algorithm>
-#include <condition_variable>
 #include <cstdlib>
 #include <cstring>
-#include <mutex>
 
 #include "sound/sdl/pulse_library.h"
 #include "sound/sdl/server_output.h"
@@ -76,41 +76,13 @@ bool SameSpec(const pa_sample_spec& a, const pa_sample_spec& b) {
 // What a wait on the server found.
 enum class Outcome { kPending, kDone, kFailed };
 
-// Events from PulseAudio's thread: each callback counts one, and the sound thread looks again.
-struct Events {
-  std::mutex mutex;
-  std::condition_variable changed;
-  std::uint64_t count = 0;
-
-  void Count() {
-    {
-      const std::lock_guard<std::mutex> lock(mutex);
-      ++count;
-    }
-    changed.notify_all();
-  }
-};
-
-void CountContextEvent(pa_context*, void* events) {
-  static_cast<Events*>(events)->Count();
-}
-void CountStreamEvent(pa_stream*, void* events) {
-  static_cast<Events*>(events)->Count();
-}
-void CountAnswer(pa_stream*, int, void* events) {
-  static_cast<Events*>(events)->Count();
-}
-
 class PulseOutput final : public ServerOutput {
  public:
-  PulseOutput(const PulseLibrary& pulse, pa_threaded_mainloop* mainloop)
+  PulseOutput(const PulseLibrary& pulse, pa_mainloop* mainloop)
       : pulse_(pulse), mainloop_(mainloop) {}
 
   ~PulseOutput() override {
-    pulse_.MainloopLock(mainloop_);
     Disconnect();
-    pulse_.MainloopUnlock(mainloop_);
-    pulse_.MainloopStop(mainloop_);
     pulse_.MainloopFree(mainloop_);
   }
 
@@ -119,15 +91,12 @@ class PulseOutput final : public ServerOutput {
 
   // Connects the context; false when no server answers in time.
   bool Connect() {
-    pulse_.MainloopLock(mainloop_);
     Disconnect();
     context_ = pulse_.ContextNew(pulse_.MainloopGetApi(mainloop_), "Tumblebet");
     bool started = false;
     if (context_ != nullptr) {
-      pulse_.ContextSetStateCallback(context_, CountContextEvent, &events_);
       started = pulse_.ContextConnect(context_, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) >= 0;
     }
-    pulse_.MainloopUnlock(mainloop_);
     return started && WaitFor(Clock::now() + kConnectWait, [&] {
                         const pa_context_state_t state = pulse_.ContextGetState(context_);
                         return state == PA_CONTEXT_READY   ? Outcome::kDone
@@ -162,7 +131,6 @@ class PulseOutput final : public ServerOutput {
         LeadingSilentFrames(sound, samples.data(), std::min(samples.size() / frameBytes, wanted));
     const std::vector<std::uint8_t> lead((wanted - silent) * frameBytes,
                                          spec.format == PA_SAMPLE_U8 ? 0x80 : 0);
-    pulse_.MainloopLock(mainloop_);
     const bool written = (lead.empty() || pulse_.StreamWrite(stream_, lead.data(), lead.size(),
                                                              nullptr, 0, PA_SEEK_RELATIVE) >= 0) &&
                          pulse_.StreamWrite(stream_, samples.data(), samples.size(), nullptr, 0,
@@ -172,9 +140,8 @@ class PulseOutput final : public ServerOutput {
       // Starts the stream even though its prebuffer is not full; the answer to the timing
       // query comes after the server has taken both.
       Release(pulse_.StreamTrigger(stream_, nullptr, nullptr));
-      answer = pulse_.StreamUpdateTimingInfo(stream_, CountAnswer, &events_);
+      answer = pulse_.StreamUpdateTimingInfo(stream_, nullptr, nullptr);
     }
-    pulse_.MainloopUnlock(mainloop_);
     if (answer == nullptr) {
       broken_ = true;
       return std::nullopt;
@@ -202,12 +169,10 @@ class PulseOutput final : public ServerOutput {
               std::chrono::microseconds(timing->sink_usec);
       return Outcome::kDone;
     });
-    pulse_.MainloopLock(mainloop_);
     if (outcome != Outcome::kDone) {
       pulse_.OperationCancel(answer);
     }
     Release(answer);
-    pulse_.MainloopUnlock(mainloop_);
     broken_ = outcome != Outcome::kDone;
     return outcome == Outcome::kDone ? heard : std::nullopt;
   }
@@ -219,7 +184,6 @@ class PulseOutput final : public ServerOutput {
     }
   }
 
-  // The predicates below run with the main loop locked.
   bool ContextGood() {
     return context_ != nullptr && PA_CONTEXT_IS_GOOD(pulse_.ContextGetState(context_));
   }
@@ -228,22 +192,17 @@ class PulseOutput final : public ServerOutput {
   }
 
   bool ContextReady() {
-    pulse_.MainloopLock(mainloop_);
     const bool ready = context_ != nullptr && pulse_.ContextGetState(context_) == PA_CONTEXT_READY;
-    pulse_.MainloopUnlock(mainloop_);
     return ready;
   }
 
   bool StreamReady() {
-    pulse_.MainloopLock(mainloop_);
     const bool ready = stream_ != nullptr && pulse_.StreamGetState(stream_) == PA_STREAM_READY;
-    pulse_.MainloopUnlock(mainloop_);
     return ready;
   }
 
   // A playback stream in `spec`, in place of any other; false when the server refuses it.
   bool OpenStream(const pa_sample_spec& spec, int frameBytes) {
-    pulse_.MainloopLock(mainloop_);
     DropStream();
     fresh_ = true;
     pa_channel_map map{};
@@ -253,7 +212,6 @@ class PulseOutput final : public ServerOutput {
     }
     if (stream_ != nullptr) {
       spec_ = spec;
-      pulse_.StreamSetStateCallback(stream_, CountStreamEvent, &events_);
       pa_buffer_attr attributes{};
       attributes.maxlength = static_cast<std::uint32_t>(-1);
       attributes.tlength = BytesOf(kTotalLatency, spec, frameBytes);
@@ -265,7 +223,6 @@ class PulseOutput final : public ServerOutput {
       started =
           pulse_.StreamConnectPlayback(stream_, nullptr, &attributes, flags, nullptr, nullptr) >= 0;
     }
-    pulse_.MainloopUnlock(mainloop_);
     return started && WaitFor(Clock::now() + kConnectWait, [&] {
                         const pa_stream_state_t state = pulse_.StreamGetState(stream_);
                         return state == PA_STREAM_READY   ? Outcome::kDone
@@ -274,51 +231,44 @@ class PulseOutput final : public ServerOutput {
                       }) == Outcome::kDone;
   }
 
-  // Called with the main loop locked.
   void DropStream() {
     if (stream_ != nullptr) {
-      pulse_.StreamSetStateCallback(stream_, nullptr, nullptr);
       pulse_.StreamDisconnect(stream_);
       pulse_.StreamUnref(stream_);
       stream_ = nullptr;
     }
   }
 
-  // Called with the main loop locked.
   void Disconnect() {
     DropStream();
     if (context_ != nullptr) {
-      pulse_.ContextSetStateCallback(context_, nullptr, nullptr);
       pulse_.ContextDisconnect(context_);
       pulse_.ContextUnref(context_);
       context_ = nullptr;
     }
   }
 
-  // Waits until `look`, run with the main loop locked each time PulseAudio reports an event,
-  // finds the wait done or failed; failed when `deadline` passes first.
+  // Runs the main loop until `look`, asked again after each of its turns, finds the wait done
+  // or failed; failed when `deadline` passes first.
   template <typename Look>
   Outcome WaitFor(Clock::time_point deadline, Look look) {
     for (;;) {
-      std::unique_lock<std::mutex> lock(events_.mutex);
-      const std::uint64_t seen = events_.count;
-      lock.unlock();
-      pulse_.MainloopLock(mainloop_);
       const Outcome outcome = look();
-      pulse_.MainloopUnlock(mainloop_);
       if (outcome != Outcome::kPending) {
         return outcome;
       }
-      lock.lock();
-      if (!events_.changed.wait_until(lock, deadline, [&] { return events_.count != seen; })) {
+      const auto left =
+          std::chrono::duration_cast<std::chrono::microseconds>(deadline - Clock::now());
+      if (left.count() <= 0 ||
+          pulse_.MainloopPrepare(mainloop_, static_cast<int>(left.count())) < 0 ||
+          pulse_.MainloopPoll(mainloop_) < 0 || pulse_.MainloopDispatch(mainloop_) < 0) {
         return Outcome::kFailed;
       }
     }
   }
 
   const PulseLibrary& pulse_;
-  pa_threaded_mainloop* const mainloop_;
-  Events events_;
+  pa_mainloop* const mainloop_;
   pa_context* context_ = nullptr;
   pa_stream* stream_ = nullptr;
   pa_sample_spec spec_{};
@@ -334,12 +284,8 @@ std::unique_ptr<ServerOutput> ConnectToServer() {
   if (pulse == nullptr) {
     return nullptr;
   }
-  pa_threaded_mainloop* const mainloop = pulse->MainloopNew();
+  pa_mainloop* const mainloop = pulse->MainloopNew();
   if (mainloop == nullptr) {
-    return nullptr;
-  }
-  if (pulse->MainloopStart(mainloop) < 0) {
-    pulse->MainloopFree(mainloop);
     return nullptr;
   }
   auto output = std::make_unique<PulseOutput>(*pulse, mainloop);
