@@ -34,17 +34,11 @@ bool ResolveAll(void* library, PulseLibrary& pulse) {
          Resolve(library, "pa_operation_unref", pulse.OperationUnref);
 }
 
-const PulseLibrary* Load() {
-  static PulseLibrary pulse;
-  return LoadRuntimeLibrary(kPulseLibraryNames,
-                            [](void* library) { return ResolveAll(library, pulse); }) != nullptr
-             ? &pulse
-             : nullptr;
-}
-
 }  // namespace
 
 const PulseLibrary* LoadPulseLibrary() {
-  static const PulseLibrary* const pulse = Load();
+  static PulseLibrary table;
+  static const PulseLibrary* const pulse =
+      LoadRuntimeLibrary(kPulseLibraryNames, table, ResolveAll);
   return pulse;
 }

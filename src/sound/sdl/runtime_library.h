@@ -12,15 +12,16 @@ bool Resolve(void* library, const char* name, Function& function) {
   return symbol != nullptr;
 }
 
-// Opens the first of `names` (a list ending with a null pointer) that loads and for which
-// `resolveAll` finds every function; null when none does. The library is never closed: the
-// threads it starts run its code until the process ends.
-template <typename ResolveAll>
-void* LoadRuntimeLibrary(const char* const* names, ResolveAll resolveAll) {
+// Opens the first of `names` (a list ending with a null pointer) that loads and in which
+// `resolveAll` finds every function of `table`; the table, or null when no library does. The
+// library is never closed: the threads it starts run its code until the process ends.
+template <typename Table>
+const Table* LoadRuntimeLibrary(const char* const* names, Table& table,
+                                bool (*resolveAll)(void* library, Table& table)) {
   for (const char* const* name = names; *name != nullptr; ++name) {
     void* const library = dlopen(*name, RTLD_NOW | RTLD_LOCAL);
-    if (library != nullptr && resolveAll(library)) {
-      return library;
+    if (library != nullptr && resolveAll(library, table)) {
+      return &table;
     }
     if (library != nullptr) {
       dlclose(library);

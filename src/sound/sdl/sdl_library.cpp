@@ -17,17 +17,10 @@ bool ResolveAll(void* library, SdlLibrary& sdl) {
          Resolve(library, "SDL_CloseAudioDevice", sdl.CloseAudioDevice);
 }
 
-const SdlLibrary* Load() {
-  static SdlLibrary sdl;
-  return LoadRuntimeLibrary(kSdlLibraryNames,
-                            [](void* library) { return ResolveAll(library, sdl); }) != nullptr
-             ? &sdl
-             : nullptr;
-}
-
 }  // namespace
 
 const SdlLibrary* LoadSdlLibrary() {
-  static const SdlLibrary* const sdl = Load();
+  static SdlLibrary table;
+  static const SdlLibrary* const sdl = LoadRuntimeLibrary(kSdlLibraryNames, table, ResolveAll);
   return sdl;
 }

@@ -63,7 +63,7 @@ std::uint32_t BytesOf(std::chrono::milliseconds duration, const pa_sample_spec& 
 }
 
 // How long `bytes` play in a stream of `spec` and `frameBytes`.
-Clock::duration DurationOf(std::uint64_t bytes, const pa_sample_spec& spec, int frameBytes) {
+Clock::duration PlayTimeOf(std::uint64_t bytes, const pa_sample_spec& spec, int frameBytes) {
   const std::uint64_t frames = bytes / static_cast<std::uint64_t>(frameBytes);
   return std::chrono::duration_cast<Clock::duration>(
       std::chrono::nanoseconds(frames * 1000000000 / spec.rate));
@@ -75,6 +75,11 @@ bool SameSpec(const pa_sample_spec& a, const pa_sample_spec& b) {
 
 // What a wait on the server found.
 enum class Outcome { kPending, kDone, kFailed };
+
+// A connection or stream on its way: done once ready, failed once no longer good.
+Outcome Progress(bool ready, bool good) {
+  return ready ? Outcome::kDone : good ? Outcome::kPending : Outcome::kFailed;
+}
 
 class PulseOutput final : public ServerOutput {
  public:
@@ -98,10 +103,7 @@ class PulseOutput final : public ServerOutput {
       started = pulse_.ContextConnect(context_, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) >= 0;
     }
     return started && WaitFor(Clock::now() + kConnectWait, [&] {
-                        const pa_context_state_t state = pulse_.ContextGetState(context_);
-                        return state == PA_CONTEXT_READY   ? Outcome::kDone
-                               : PA_CONTEXT_IS_GOOD(state) ? Outcome::kPending
-                                                           : Outcome::kFailed;
+                        return Progress(ContextReady(), ContextGood());
                       }) == Outcome::kDone;
   }
 
@@ -165,7 +167,7 @@ class PulseOutput final : public ServerOutput {
       const std::int64_t queued =
           std::max<std::int64_t>(timing->write_index - timing->read_index, 0);
       heard = Clock::now() - std::chrono::microseconds(timing->transport_usec) +
-              DurationOf(static_cast<std::uint64_t>(queued), spec, sound.bytesPerFrame) +
+              PlayTimeOf(static_cast<std::uint64_t>(queued), spec, sound.bytesPerFrame) +
               std::chrono::microseconds(timing->sink_usec);
       return Outcome::kDone;
     });
@@ -192,13 +194,10 @@ class PulseOutput final : public ServerOutput {
   }
 
   bool ContextReady() {
-    const bool ready = context_ != nullptr && pulse_.ContextGetState(context_) == PA_CONTEXT_READY;
-    return ready;
+    return context_ != nullptr && pulse_.ContextGetState(context_) == PA_CONTEXT_READY;
   }
-
   bool StreamReady() {
-    const bool ready = stream_ != nullptr && pulse_.StreamGetState(stream_) == PA_STREAM_READY;
-    return ready;
+    return stream_ != nullptr && pulse_.StreamGetState(stream_) == PA_STREAM_READY;
   }
 
   // A playback stream in `spec`, in place of any other; false when the server refuses it.
@@ -224,10 +223,7 @@ class PulseOutput final : public ServerOutput {
           pulse_.StreamConnectPlayback(stream_, nullptr, &attributes, flags, nullptr, nullptr) >= 0;
     }
     return started && WaitFor(Clock::now() + kConnectWait, [&] {
-                        const pa_stream_state_t state = pulse_.StreamGetState(stream_);
-                        return state == PA_STREAM_READY   ? Outcome::kDone
-                               : PA_STREAM_IS_GOOD(state) ? Outcome::kPending
-                                                          : Outcome::kFailed;
+                        return Progress(StreamReady(), StreamGood());
                       }) == Outcome::kDone;
   }
 
