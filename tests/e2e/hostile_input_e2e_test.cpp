@@ -106,8 +106,11 @@ TEST_P(HostileName, NothingReachesTheTerminalAndTheNameKeepsOnlyText) {
   game.Send("n");
   ASSERT_TRUE(game.WaitForRow(22, kNamePrompt)) << game.Screen();
   game.Send(name.typed);
-  ASSERT_TRUE(game.WaitUntil([&] { return game.Row(22) == kNameEchoStart + name.echoed; }))
-      << game.Screen();
+  // Keys that arrive before the game waits are read without showing the cursor; it shows
+  // once the game waits for more.
+  ASSERT_TRUE(game.WaitUntil([&] {
+    return game.Row(22) == kNameEchoStart + name.echoed && game.CursorVisible();
+  })) << game.Screen();
   ExpectTerminalUntouched(game);
 
   game.Send(end);
