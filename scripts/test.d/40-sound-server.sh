@@ -8,7 +8,9 @@
 #   40-sound-server.sh          the end-to-end check (test.sh runs it)
 #   40-sound-server.sh bench    the cue benchmark on the same server (bench/cue_bench.cpp), on
 #                               an idle machine and, with stress-ng, on a loaded one; every
-#                               cue it plays is checked whole in the recording
+#                               cue it plays is checked whole in the recording;
+#                               TUMBLEBET_BENCH_PASSES=loaded (or idle) runs one pass only,
+#                               TUMBLEBET_BENCH_RUNS sets the runs of a pass (10)
 #
 # It uses the CI build tree, build/ci (TUMBLEBET_BUILD_DIR names another, already configured).
 # Every wait has a timeout; the server and the recorder are stopped on every way out.
@@ -149,8 +151,11 @@ bench_pass() {
 
 if [[ $mode == bench ]]; then
   runs=${TUMBLEBET_BENCH_RUNS:-10}
-  bench_pass "idle machine"
-  if command -v stress-ng >/dev/null 2>&1; then
+  passes=${TUMBLEBET_BENCH_PASSES:-idle loaded}
+  [[ $passes == *idle* ]] && bench_pass "idle machine"
+  if [[ $passes != *loaded* ]]; then
+    exit 0
+  elif command -v stress-ng >/dev/null 2>&1; then
     stop "$recorder_pid"
     stop "$server_pid"
     start_server "$work/loaded.raw"

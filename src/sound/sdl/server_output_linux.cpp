@@ -69,6 +69,17 @@ Clock::duration PlayTimeOf(std::uint64_t bytes, const pa_sample_spec& spec, int 
       std::chrono::nanoseconds(frames * 1000000000 / spec.rate));
 }
 
+// The moment on this clock of `taken`, a time of day the library gives in its answers: the
+// server's clock on this machine, its own estimate otherwise.
+Clock::time_point TakenAt(const timeval& taken) {
+  const auto sinceTaken =
+      std::chrono::system_clock::now() -
+      std::chrono::system_clock::time_point(
+          std::chrono::duration_cast<std::chrono::system_clock::duration>(
+              std::chrono::seconds(taken.tv_sec) + std::chrono::microseconds(taken.tv_usec)));
+  return Clock::now() - std::chrono::duration_cast<Clock::duration>(sinceTaken);
+}
+
 bool SameSpec(const pa_sample_spec& a, const pa_sample_spec& b) {
   return a.format == b.format && a.rate == b.rate && a.channels == b.channels;
 }
@@ -164,9 +175,11 @@ class PulseOutput final : public ServerOutput {
       // The server's own figures, as it took them on answering: what it still holds of the
       // stream, and how long what it has handed to the sink takes to be heard. Only they
       // count: the client library's estimate between answers drifts once a stream ran dry.
+      // They are counted from the moment the server took them, which the answer carries, not
+      // from now: on a busy machine this thread may read the answer well after it came.
       const std::int64_t queued =
           std::max<std::int64_t>(timing->write_index - timing->read_index, 0);
-      heard = Clock::now() - std::chrono::microseconds(timing->transport_usec) +
+      heard = TakenAt(timing->timestamp) +
               PlayTimeOf(static_cast<std::uint64_t>(queued), spec, sound.bytesPerFrame) +
               std::chrono::microseconds(timing->sink_usec);
       return Outcome::kDone;
