@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "support/case_names.h"
 #include "support/pty_session.h"
 
 namespace {
@@ -125,6 +126,49 @@ TEST(PtySession, WideCharactersAreReadAsOneCharacter) {
   EXPECT_EQ(session.Row(1), "\xE6\x97\xA5x\xC3\xA9");
   EXPECT_EQ(session.CursorAt().column, 5);
 }
+
+// A character the program writes in two parts is shown whole, however the reads cut it.
+TEST(PtySession, ACharacterWrittenInTwoPartsIsShownWhole) {
+  pty::Session session(
+      Shell("printf 'Zo\\303'; sleep 0.3; printf '\\253 \\342\\202'; sleep 0.3; "
+            "printf '\\254!'"));
+  ASSERT_TRUE(session.WaitForExit());
+  EXPECT_EQ(session.Row(1), "Zo\xC3\xAB \xE2\x82\xAC!");
+  EXPECT_EQ(session.CursorAt().column, 7);
+}
+
+using table::operator<<;
+
+struct CutCase {
+  const char* what;
+  std::string bytes;
+  std::size_t from;
+  std::size_t end;
+};
+
+const CutCase kCutCases[] = {
+    {"plain text ends at the end", "abc", 0, 3},
+    {"a whole two byte character", "a\xC3\xAB", 0, 3},
+    {"a two byte character cut after its lead", "a\xC3", 0, 1},
+    {"a three byte character cut after two", "a\xE2\x82", 0, 1},
+    {"a whole three byte character", "\xE2\x82\xAC", 0, 3},
+    {"a four byte character cut after three", "ab\xF0\x9F\x98", 0, 2},
+    {"a whole four byte character", "\xF0\x9F\x98\x80", 0, 4},
+    {"a stray continuation byte is no cut", "a\x82", 0, 2},
+    {"more continuation bytes than any character holds are no cut", "\xE2\x82\x82\x82", 0, 4},
+    {"a cut past what was fed already", "abc\xC3", 3, 3},
+    {"a byte that starts nothing is no cut", "a\xFF", 0, 2},
+};
+
+class WholeCharacters : public ::testing::TestWithParam<CutCase> {};
+
+TEST_P(WholeCharacters, EndBeforeALastCharacterCutShort) {
+  const CutCase& cut = GetParam();
+  EXPECT_EQ(pty::WholeCharactersEnd(cut.bytes, cut.from), cut.end);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cuts, WholeCharacters, ::testing::ValuesIn(kCutCases),
+                         table::CaseName<CutCase>);
 
 TEST(PtySession, RelativeProgramPathIsTheTestsNotTheChilds) {
   char folder[] = "/tmp/pty-session-test-XXXXXX";

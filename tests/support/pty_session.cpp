@@ -253,6 +253,25 @@ void Session::Signal(int signal) {
   }
 }
 
+std::size_t WholeCharactersEnd(const std::string& bytes, std::size_t from) {
+  std::size_t lead = bytes.size();
+  // A UTF-8 character is at most four bytes: its lead byte, if cut short, is among the last three.
+  while (lead > from && bytes.size() - lead < 3 &&
+         (static_cast<unsigned char>(bytes[lead - 1]) & 0xC0) == 0x80) {
+    --lead;
+  }
+  if (lead == from) {
+    return bytes.size();
+  }
+  const auto first = static_cast<unsigned char>(bytes[lead - 1]);
+  const std::size_t length = first >= 0xF8   ? 1
+                             : first >= 0xF0 ? 4
+                             : first >= 0xE0 ? 3
+                             : first >= 0xC0 ? 2
+                                             : 1;
+  return bytes.size() - (lead - 1) < length ? lead - 1 : bytes.size();
+}
+
 bool Session::ReadOutput(int timeoutMs) {
   if (master_ < 0) {
     return false;
@@ -268,7 +287,11 @@ bool Session::ReadOutput(int timeoutMs) {
     return false;
   }
   output_.append(buffer, static_cast<std::size_t>(got));
-  vterm_input_write(vterm_, buffer, static_cast<std::size_t>(got));
+  // A terminal keeps a character cut between two reads until its rest comes; this emulator
+  // would show each part as a bad character, so it is given whole characters only.
+  const std::size_t whole = WholeCharactersEnd(output_, fed_);
+  vterm_input_write(vterm_, output_.data() + fed_, whole - fed_);
+  fed_ = whole;
   return true;
 }
 

@@ -167,8 +167,13 @@ class Session {
   VTerm* vterm_ = nullptr;
   VTermScreen* screen_ = nullptr;
   std::string output_;
+  std::size_t fed_ = 0;  // bytes of output_ given to the emulator
   bool cursorVisible_ = true;
 };
+
+// Where the whole UTF-8 characters of `bytes` past `from` end: before a last character whose
+// bytes have not all come yet, else at the end.
+std::size_t WholeCharactersEnd(const std::string& bytes, std::size_t from);
 
 // "exit status N" or "killed by signal N (NAME)", for assertions and messages.
 std::string Describe(const ExitStatus& status);
