@@ -128,9 +128,13 @@ std::chrono::nanoseconds DurationOf(const WavSound& sound) {
   return std::chrono::seconds(seconds) + std::chrono::nanoseconds(rest * 1000000000 / sound.rate);
 }
 
+std::uint8_t SilentByte(WavSampleFormat format) {
+  return format == WavSampleFormat::kUnsigned8 ? 0x80 : 0;
+}
+
 std::size_t LeadingSilentFrames(const WavSound& sound, const std::uint8_t* samples,
                                 std::size_t frames) {
-  const std::uint8_t silence = sound.format == WavSampleFormat::kUnsigned8 ? 0x80 : 0;
+  const std::uint8_t silence = SilentByte(sound.format);
   const auto frameBytes = static_cast<std::size_t>(sound.bytesPerFrame);
   std::size_t silent = 0;
   for (; silent < frames; ++silent) {

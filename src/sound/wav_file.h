@@ -27,7 +27,10 @@ std::optional<WavSound> ParseWav(const std::uint8_t* bytes, std::size_t size);
 // How long the sound lasts when played at its rate.
 std::chrono::nanoseconds DurationOf(const WavSound& sound);
 
+// The byte every sample of silence is made of: 128 for 8-bit samples, which are unsigned, else 0.
+std::uint8_t SilentByte(WavSampleFormat format);
+
 // How many whole frames at the start of `frames` frames of `samples`, in `sound`'s format, are
-// exact silence (every sample 0, or 128 for 8-bit samples, which are unsigned).
+// exact silence (every byte the silent byte).
 std::size_t LeadingSilentFrames(const WavSound& sound, const std::uint8_t* samples,
                                 std::size_t frames);

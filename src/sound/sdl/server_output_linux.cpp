@@ -142,8 +142,7 @@ class PulseOutput final : public ServerOutput {
     fresh_ = false;
     const std::size_t silent =
         LeadingSilentFrames(sound, samples.data(), std::min(samples.size() / frameBytes, wanted));
-    const std::vector<std::uint8_t> lead((wanted - silent) * frameBytes,
-                                         spec.format == PA_SAMPLE_U8 ? 0x80 : 0);
+    const std::vector<std::uint8_t> lead((wanted - silent) * frameBytes, SilentByte(sound.format));
     const bool written = (lead.empty() || pulse_.StreamWrite(stream_, lead.data(), lead.size(),
                                                              nullptr, 0, PA_SEEK_RELATIVE) >= 0) &&
                          pulse_.StreamWrite(stream_, samples.data(), samples.size(), nullptr, 0,
