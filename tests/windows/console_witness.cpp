@@ -44,18 +44,36 @@ HANDLE OpenActiveBuffer() {
                      nullptr, OPEN_EXISTING, 0, nullptr);
 }
 
-// The input mode, and the size of the screen buffer active right now.
-ConsoleState LookAt(HANDLE input) {
-  ConsoleState state;
-  GetConsoleMode(input, &state.inputMode);
+// The size of the screen buffer active right now; 0x0 when there is none to read.
+COORD ActiveSize() {
+  COORD size{0, 0};
   HANDLE active = OpenActiveBuffer();
   CONSOLE_SCREEN_BUFFER_INFO info;
   if (active != INVALID_HANDLE_VALUE && GetConsoleScreenBufferInfo(active, &info)) {
-    state.size = info.dwSize;
+    size = info.dwSize;
   }
   if (active != INVALID_HANDLE_VALUE) {
     CloseHandle(active);
   }
+  return size;
+}
+
+bool SameSize(COORD a, COORD b) {
+  return a.X == b.X && a.Y == b.Y;
+}
+
+// The input mode, and the size of the screen buffer active right now, as of one moment: the
+// mode is read between two reads of the size, again until they agree. A program that takes
+// the input mode and its own buffer one just after the other is otherwise seen half-changed,
+// with the mode from before its buffer was made active.
+ConsoleState LookAt(HANDLE input) {
+  ConsoleState state;
+  COORD sizeBefore{0, 0};
+  do {
+    sizeBefore = ActiveSize();
+    GetConsoleMode(input, &state.inputMode);
+    state.size = ActiveSize();
+  } while (!SameSize(sizeBefore, state.size));
   return state;
 }
 
@@ -234,7 +252,7 @@ int main(int argc, char** argv) {
       ActAsTheHost(report, hostFile);
     }
     const ConsoleState now = LookAt(input);
-    if (now.inputMode != seen.inputMode || now.size.X != seen.size.X || now.size.Y != seen.size.Y) {
+    if (now.inputMode != seen.inputMode || !SameSize(now.size, seen.size)) {
       Note(report, "during", now);
       seen = now;
     }
