@@ -54,6 +54,20 @@ wait_at() {
   fail "no \"$text\" at column $column, row $row_number within $wait_seconds s"
 }
 
+# Waits until wine reads the pane's keys itself. Wine leaves its terminal in the line mode it
+# found until a program first waits for console input: keys typed before then are echoed and
+# edited by the terminal's own line editing, reach the console as a line later, and are echoed
+# once more by the console. Typed text is only seen as the console shows it after this.
+wait_for_raw_keys() {
+  local tty deadline=$((SECONDS + wait_seconds))
+  tty=$(tmux_ display -p -t "$pane" '#{pane_tty}')
+  until stty -F "$tty" -a 2>/dev/null | grep -Eq '(^| )-icanon( |$)'; do
+    ((SECONDS < deadline)) || fail "wine never took its terminal's keys raw"
+    [[ -f $status_file ]] && fail "the program ended before wine took its terminal's keys raw"
+    sleep 0.05
+  done
+}
+
 # Waits until the pane's command has written its exit status, and checks it when one is
 # given: wait_for_end [status].
 wait_for_end() {

@@ -36,6 +36,7 @@ start() {
 # sign, outside the console's code page, are kept.
 start LineWithAccentsIsKept line 'text=|' key
 wait_for_report "$report" '^during .* size 80x25'
+wait_for_raw_keys
 send_keys -l 'Zoëq'
 send_keys BSpace
 send_line ' Ñandú€'
@@ -60,6 +61,7 @@ check_given_back "$report" never
 # Ctrl+C during a key read, whose raw input mode must not outlive the run.
 start CtrlCDuringAKeyRead text=waiting key text=never
 wait_for_report "$report" '^during input 0 '
+wait_for_raw_keys
 send_keys C-c
 wait_for_end
 check_given_back "$report" waiting
@@ -67,6 +69,7 @@ check_given_back "$report" waiting
 # Ctrl+C during a pause, with the console in the game's own input mode.
 start CtrlCDuringAPause text=pausing pause=60000 text=never
 wait_at 1 1 pausing
+wait_for_report "$report" '^during .* size 80x25'
 send_keys C-c
 wait_for_end
 check_given_back "$report" pausing
