@@ -75,6 +75,7 @@ expect_text_from 1 16
 expect_text_from 1 17
 
 echo "smoke test: instructions pager"
+wait_for_raw_keys
 send_keys y
 wait_at 1 25 "Press C to continue or R to return to the game"
 expect_row_like 1 "^Instructions for Tumblebet"

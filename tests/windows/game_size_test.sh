@@ -102,6 +102,7 @@ check_given_back "$report" "$name_prompt"
 # meanwhile waits and is answered once the window is large enough.
 start ShrunkAtAPrompt 100 30
 wait_at 1 22 "$question"
+wait_for_raw_keys
 send_keys n
 wait_at 1 22 "$name_prompt"
 send_line Ann
@@ -141,6 +142,7 @@ wait_for_cursor 35,21
 before=$(screen)
 host buffer 100 30
 expect_screen "$before" "35,21 shown 1" "title screen drawn again"
+wait_for_raw_keys
 send_keys n
 wait_at 1 22 "$name_prompt"
 send_keys C-c
