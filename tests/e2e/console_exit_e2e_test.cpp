@@ -161,22 +161,57 @@ TEST(ConsoleInputEnd, NoInputAtAllEndsTheRun) {
   EXPECT_EQ(pty::Describe(probe.Status()), "exit status 0");
 }
 
-TEST(ConsoleInputEnd, HungUpTerminalEndsTheRunWhenSighupIsIgnored) {
-  pty::SessionOptions options = ProbeOptions({"text=ready", "key"});
-  options.ignoredSignals = {SIGHUP};  // as under nohup: the read error ends the run
+// Who hears of the hang-up from the kernel: the session's leader only.
+enum class Leader {
+  kTheProbe,
+  kAShell,  // one that keeps the signal to itself
+};
+
+struct HangUpCase {
+  const char* what;
+  std::vector<std::string> steps;  // the probe shows "ready" and then waits
+  Leader leader;
+  bool sighupIgnored;  // as under nohup
+  const char* status;
+};
+
+constexpr char kByTheSignal[] = "killed by signal 1 (Hangup)";
+constexpr char kShellSawTheSignal[] = "exit status 129";
+
+const HangUpCase kHangUpCases[] = {
+    {"LineRead", {"text=ready", "line"}, Leader::kTheProbe, false, kByTheSignal},
+    {"KeyRead", {"text=ready", "key"}, Leader::kTheProbe, false, kByTheSignal},
+    {"LineReadUnderAShell", {"text=ready", "line"}, Leader::kAShell, false, kShellSawTheSignal},
+    {"KeyReadUnderAShell", {"text=ready", "key"}, Leader::kAShell, false, kShellSawTheSignal},
+    // Hung up during the pause: the write after it is what fails.
+    {"WriteAfterAPauseUnderAShell",
+     {"text=ready", "pause=500", "text=more", "key"},
+     Leader::kAShell,
+     false,
+     kShellSawTheSignal},
+    // Under nohup the read error is the end of input.
+    {"KeyReadUnderNohup", {"text=ready", "key"}, Leader::kTheProbe, true, "exit status 0"},
+};
+
+class ConsoleHangUp : public ::testing::TestWithParam<HangUpCase> {};
+
+TEST_P(ConsoleHangUp, EndsTheRunBySighupUnlessItIsIgnored) {
+  const HangUpCase& hangUp = GetParam();
+  pty::SessionOptions options = ProbeOptions(hangUp.steps);
+  if (hangUp.leader == Leader::kAShell) {
+    options.arguments = pty::UnderAShellKeepingSighup(options.arguments);
+  }
+  if (hangUp.sighupIgnored) {
+    options.ignoredSignals = {SIGHUP};
+  }
   Probe probe(options);
   ASSERT_TRUE(probe.WaitForText("ready")) << probe.Screen();
   probe.HangUp();
   ASSERT_TRUE(probe.WaitForExit()) << "still running after the hang-up";
-  EXPECT_EQ(pty::Describe(probe.Status()), "exit status 0");
+  EXPECT_EQ(pty::Describe(probe.Status()), hangUp.status);
 }
 
-TEST(ConsoleInputEnd, HungUpTerminalEndsTheRunBySighup) {
-  Probe probe({"text=ready", "line"});
-  ASSERT_TRUE(probe.WaitForText("ready")) << probe.Screen();
-  probe.HangUp();
-  ASSERT_TRUE(probe.WaitForExit()) << "still running after the hang-up";
-  EXPECT_EQ(pty::Describe(probe.Status()), "killed by signal 1 (Hangup)");
-}
+INSTANTIATE_TEST_SUITE_P(Waits, ConsoleHangUp, ::testing::ValuesIn(kHangUpCases),
+                         table::CaseName<HangUpCase>);
 
 }  // namespace

@@ -105,6 +105,24 @@ TEST_F(TooSmallUnderNohup, AHangUpEndsTheWaitForTheSize) {
   EXPECT_EQ(pty::Describe(Game().Status()), "exit status 0");
 }
 
+class TooSmallUnderAShell : public SizeRule {
+ protected:
+  void Configure(pty::SessionOptions& options) override {
+    options.columns = 60;
+    options.rows = 20;
+    options.arguments = pty::UnderAShellKeepingSighup(options.arguments);
+  }
+};
+
+// The shell leading the session keeps the kernel's SIGHUP to itself: the game, waiting for
+// the size, ends by that signal all the same.
+TEST_F(TooSmallUnderAShell, AHangUpEndsTheWaitForTheSizeBySighup) {
+  ASSERT_TRUE(Game().WaitUntil([&] { return ShowsTheMessage(); })) << Game().Screen();
+  Game().HangUp();
+  ASSERT_TRUE(Game().WaitForExit()) << "still waiting";
+  EXPECT_EQ(pty::Describe(Game().Status()), "exit status 129");
+}
+
 // Shrunk at a prompt: held there, the screen kept; grown again, the same screen. Shrunk
 // again, the keys typed meanwhile wait and are answered once it is large enough.
 TEST_F(SizeRule, MidGameTheSameScreenComesBackAndTheGameGoesOn) {

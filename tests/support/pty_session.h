@@ -70,6 +70,17 @@ struct SessionOptions {
   std::string screenBefore;
 };
 
+// `arguments` run by a shell that leads the session and keeps a hang-up's SIGHUP to itself, as
+// a shell that passes it on to its jobs only later, or never, does. The shell catches the signal
+// (a caught signal is back at its default in the program it starts) and ends with the
+// program's status: 129 when SIGHUP ended it.
+inline std::vector<std::string> UnderAShellKeepingSighup(
+    const std::vector<std::string>& arguments) {
+  std::vector<std::string> shell = {"/bin/sh", "-c", "trap : HUP; \"$@\"", "sh"};
+  shell.insert(shell.end(), arguments.begin(), arguments.end());
+  return shell;
+}
+
 struct ExitStatus {
   bool exited = false;  // true: ended by exit with `code`; false: ended by `signal`
   int code = 0;

@@ -1,5 +1,5 @@
 // Key input: one queue of bytes filled with poll and read, decoded into keys, and ReadKey.
-// The end of input, or a read error such as a hung-up terminal, ends the run at once.
+// The end of input, a read error, or a hung-up terminal ends the run at once.
 #include <poll.h>
 #include <time.h>
 #include <unistd.h>
@@ -21,6 +21,7 @@ struct KeyQueue {
   std::string bytes;
   std::int64_t lastArrival = 0;  // monotonic nanoseconds
   bool ended = false;            // no byte will ever come again
+  bool hungUp = false;           // because the terminal hung up
   int secondCode = -1;           // the code still owed after a prefix code
 };
 
@@ -66,6 +67,8 @@ bool Fill(std::int64_t timeoutNs) {
       continue;
     }
     gQueue.ended = true;  // end of input, or an error that no retry will mend
+    // A pipe whose writer has gone shows POLLHUP as well: that is only the end of input.
+    gQueue.hungUp = InputIsTerminal() && (waits[0].revents & POLLHUP) != 0;
     return false;
   }
 }
@@ -77,6 +80,9 @@ DecodedKey NextKey(std::string& bytes) {
     if (gQueue.bytes.empty()) {
       if (!gQueue.ended && Fill(0)) {
         continue;  // typed ahead
+      }
+      if (gQueue.hungUp) {
+        EndForHangUp();
       }
       if (gQueue.ended) {
         EndProgram();

@@ -26,14 +26,17 @@ void ResumeTerminal();
 // Whether the output goes to a terminal (alternate screen, repaints).
 bool OutputIsTerminal();
 // Ends the run after a write failed for good with `error`: a terminal that went away (hung up)
-// ends it as the end of input does, with status 0; any other failure gives the terminal back
-// as far as it can be, says so on stderr and exits with status 1.
+// ends it as a hang-up does; any other failure gives the terminal back as far as it can be,
+// says so on stderr and exits with status 1.
 [[noreturn]] void EndForFailedOutput(int error);
 
 // signals.cpp
 
 // Restores the terminal on every terminating signal, and on stop and continue.
 void InstallSignalHandlers();
+// Ends the run for a terminal that hung up, by SIGHUP as the kernel's own signal would; with
+// SIGHUP ignored (under nohup), as at the end of input.
+[[noreturn]] void EndForHangUp();
 
 // output.cpp
 

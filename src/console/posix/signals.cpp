@@ -6,6 +6,7 @@
 
 #include <cerrno>
 
+#include "console/console.h"
 #include "console/posix/posix_console.h"
 
 namespace posix_console {
@@ -95,6 +96,14 @@ void Install(int signal, void (*handler)(int), int flags, struct sigaction* prev
 }
 
 }  // namespace
+
+// The terminal's reads and writes fail the moment it hangs up, before SIGHUP arrives, and the
+// kernel sends SIGHUP to the session's leader only: a shell there passes it on later, or never.
+// So the game raises it itself, and the shell sees the run end by the hang-up every time.
+void EndForHangUp() {
+  raise(SIGHUP);  // ignored: nothing happens, and the run ends as at the end of input
+  EndProgram();
+}
 
 void InstallSignalHandlers() {
   for (int signal : kEndingSignals) {

@@ -170,7 +170,7 @@ namespace posix_console {
 
 void EndForFailedOutput(int error) {
   if (gOutputIsTerminal && error == EIO) {
-    EndProgram();  // hung up: the player has gone, as at the end of input
+    EndForHangUp();  // the player has gone
   }
   gEnded = 1;
   RestoreTerminal();  // on the main screen, where the line below stays

@@ -97,11 +97,11 @@ void DrawSizeMessage(const Size& size) {
 }
 
 // Waits, without reading input, for a handler to wake the game; ends the run when the
-// terminal hangs up meanwhile, as at the end of input.
+// terminal hangs up meanwhile.
 void WaitForWake() {
   pollfd waits[2] = {{gWake[0], POLLIN, 0}, {STDOUT_FILENO, 0, 0}};
   if (poll(waits, 2, -1) > 0 && (waits[1].revents & (POLLHUP | POLLERR)) != 0) {
-    EndProgram();
+    EndForHangUp();
   }
 }
 
