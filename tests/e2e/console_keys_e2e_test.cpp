@@ -24,7 +24,8 @@ TEST(ConsoleKeys, KeysTypedDuringAPauseAreNotEchoedAndComeLaterInOrder) {
   probe.SendKey(VTERM_KEY_UP);
   ASSERT_TRUE(probe.WaitForExit()) << probe.Screen();
   // The probe has left the alternate screen: its last screen is in the transcript.
-  EXPECT_NE(probe.Output().find("readydone[97][98][224][72]"), std::string::npos) << probe.Output();
+  EXPECT_NE(pty::WrittenText(probe.Output()).find("readydone[97][98][224][72]"), std::string::npos)
+      << probe.Output();
 }
 
 TEST(ConsoleKeys, NothingTypedIsShownWhileTheGameIsBusy) {
@@ -45,8 +46,9 @@ TEST(ConsoleKeys, ExtendedKeysGiveTwoCodes) {
   probe.SendKey(VTERM_KEY_PAGEDOWN);
   probe.SendFunctionKey(1);
   ASSERT_TRUE(probe.WaitForExit()) << probe.Screen();
-  EXPECT_NE(probe.Output().find("[224][72][224][80][224][75][224][77][224][81][0][59]"),
-            std::string::npos)
+  EXPECT_NE(
+      pty::WrittenText(probe.Output()).find("[224][72][224][80][224][75][224][77][224][81][0][59]"),
+      std::string::npos)
       << probe.Output();
 }
 
@@ -58,7 +60,8 @@ TEST(ConsoleKeys, F12AndTheVariantsOfOtherTerminals) {
   probe.Send("\x1b[6;5~");   // Ctrl+Page Down, modifier ignored
   probe.Send("\x1b[200~q");  // an unknown sequence, dropped whole, then q
   ASSERT_TRUE(probe.WaitForExit()) << probe.Screen();
-  EXPECT_NE(probe.Output().find("[224][134][224][72][0][59][224][81][113]"), std::string::npos)
+  EXPECT_NE(pty::WrittenText(probe.Output()).find("[224][134][224][72][0][59][224][81][113]"),
+            std::string::npos)
       << probe.Output();
 }
 
@@ -105,14 +108,14 @@ TEST(ConsoleKeys, NonAsciiCharacterGivesNoCodeAndNoLeadByte) {
       "\xE0\xA4\x85\xC3\xA9"
       "a\r");
   ASSERT_TRUE(probe.WaitForExit()) << probe.Screen();
-  EXPECT_NE(probe.Output().find("[97][13]"), std::string::npos) << probe.Output();
+  EXPECT_NE(pty::WrittenText(probe.Output()).find("[97][13]"), std::string::npos) << probe.Output();
 }
 
 TEST(ConsoleKeys, LineFeedAndCarriageReturnAreTwoKeysOnATerminal) {
   Probe probe(Keys(2));
   probe.Send("\n\r");
   ASSERT_TRUE(probe.WaitForExit()) << probe.Screen();
-  EXPECT_NE(probe.Output().find("[10][13]"), std::string::npos) << probe.Output();
+  EXPECT_NE(pty::WrittenText(probe.Output()).find("[10][13]"), std::string::npos) << probe.Output();
 }
 
 TEST(ConsoleKeys, WithoutATerminalBytesAreKeysAndALineFeedIsEnter) {
@@ -123,7 +126,8 @@ TEST(ConsoleKeys, WithoutATerminalBytesAreKeysAndALineFeedIsEnter) {
       "ob\r\nsecond\n");
   ASSERT_TRUE(probe.WaitForExit()) << probe.Screen();
   EXPECT_EQ(pty::Describe(probe.Status()), "exit status 0");
-  EXPECT_NE(probe.Output().find("[97][13][224][72]"), std::string::npos) << probe.Output();
+  EXPECT_NE(pty::WrittenText(probe.Output()).find("[97][13][224][72]"), std::string::npos)
+      << probe.Output();
   EXPECT_NE(probe.Output().find("<Bob>"), std::string::npos) << probe.Output();
   EXPECT_NE(probe.Output().find("<second>"), std::string::npos) << probe.Output();
 }

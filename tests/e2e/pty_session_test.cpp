@@ -170,6 +170,35 @@ TEST_P(WholeCharacters, EndBeforeALastCharacterCutShort) {
 INSTANTIATE_TEST_SUITE_P(Cuts, WholeCharacters, ::testing::ValuesIn(kCutCases),
                          table::CaseName<CutCase>);
 
+struct TextCase {
+  const char* what;
+  std::string output;
+  std::string text;
+};
+
+const TextCase kTextCases[] = {
+    {"text alone is kept", "[97][13]\r\n", "[97][13]\r\n"},
+    {"the cursor shown and hidden between two keys", "[224][134]\x1b[?25h\x1b[?25l[224][72]",
+     "[224][134][224][72]"},
+    {"a move and an erase with parameters", "a\x1b[12;1H\x1b[Kb", "ab"},
+    {"a sequence with an intermediate byte", "a\x1b[0 qb", "ab"},
+    {"an escape with one character",
+     "a\x1b"
+     "7b\x1b=c",
+     "abc"},
+    {"a sequence cut short at the end", "ab\x1b[1;2", "ab"},
+    {"a lone escape at the end", "ab\x1b", "ab"},
+};
+
+class TextWritten : public ::testing::TestWithParam<TextCase> {};
+
+TEST_P(TextWritten, LeavesOutEscapeSequencesOnly) {
+  EXPECT_EQ(pty::WrittenText(GetParam().output), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Outputs, TextWritten, ::testing::ValuesIn(kTextCases),
+                         table::CaseName<TextCase>);
+
 TEST(PtySession, RelativeProgramPathIsTheTestsNotTheChilds) {
   char folder[] = "/tmp/pty-session-test-XXXXXX";
   ASSERT_NE(mkdtemp(folder), nullptr);

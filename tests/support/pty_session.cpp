@@ -253,6 +253,28 @@ void Session::Signal(int signal) {
   }
 }
 
+std::string WrittenText(const std::string& output) {
+  constexpr char kEscape = '\x1b';
+  std::string text;
+  std::size_t at = 0;
+  while (at < output.size()) {
+    if (output[at] != kEscape) {
+      text += output[at++];
+      continue;
+    }
+    ++at;
+    if (at < output.size() && output[at] == '[') {
+      // A control sequence: parameters and intermediates, then one final byte of @ to ~.
+      ++at;
+      while (at < output.size() && (output[at] < '@' || output[at] > '~')) {
+        ++at;
+      }
+    }
+    ++at;  // the final byte, or the one character after a lone escape
+  }
+  return text;
+}
+
 std::size_t WholeCharactersEnd(const std::string& bytes, std::size_t from) {
   std::size_t lead = bytes.size();
   // A UTF-8 character is at most four bytes: its lead byte, if cut short, is among the last three.

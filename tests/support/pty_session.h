@@ -186,6 +186,11 @@ class Session {
 // bytes have not all come yet, else at the end.
 std::size_t WholeCharactersEnd(const std::string& bytes, std::size_t from);
 
+// The text of `output` in the order written, its escape sequences left out: a program that
+// waits between two writes shows and hides the cursor there, so texts written for keys typed
+// one at a time stand together only in this.
+std::string WrittenText(const std::string& output);
+
 // "exit status N" or "killed by signal N (NAME)", for assertions and messages.
 std::string Describe(const ExitStatus& status);
 
