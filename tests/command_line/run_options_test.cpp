@@ -83,8 +83,9 @@ class RunOptionsTest : public ScenarioTest {
  protected:
   // Plays the run with the command line `arguments` (after the program's name), as main
   // reads and applies it.
-  PlayedRun PlayWith(std::vector<std::string> arguments) {
+  PlayedRun PlayWith(std::vector<std::string> arguments, bool soundHeard = true) {
     scripted::Reset();
+    scripted::CuesHeard(soundHeard);
     scripted::ResetDraws();
     scripted::CopyScreens(false);
     scripted::CueLength(kCueMilliseconds);
@@ -162,22 +163,33 @@ TEST_F(RunOptionsTest, FastPlaysTheSameGameInAQuarterOfThePausesAndNoCues) {
       << "normal " << normal.length << " ms, fast " << fast.length << " ms";
 }
 
-TEST_F(RunOptionsTest, MuteKeepsThePaceWithEveryCueWaitedOutUnheard) {
+// --mute, and a machine where no cue can be heard, keep the pace: every cue is waited out for
+// its length, unheard, at the moment it would have played.
+TEST_F(RunOptionsTest, MuteAndNoSoundKeepThePaceWithEveryCueWaitedOutUnheard) {
   const PlayedRun normal = PlayWith({});
-  const PlayedRun muted = PlayWith({"--mute"});
-  EXPECT_EQ(GameSteps(muted), GameSteps(normal));
-  EXPECT_EQ(PausesOf(muted), PausesOf(normal));
-  const std::vector<const scripted::Event*> heard = CuesOf(normal);
-  const std::vector<const scripted::Event*> waited = CuesOf(muted);
-  ASSERT_EQ(waited.size(), heard.size());
-  for (std::size_t cue = 0; cue < heard.size(); ++cue) {
-    EXPECT_TRUE(heard[cue]->heard);
-    EXPECT_FALSE(waited[cue]->heard) << "cue " << cue << " was played: " << waited[cue]->text;
-    EXPECT_EQ(waited[cue]->text, heard[cue]->text);
-    EXPECT_EQ(waited[cue]->value, kCueMilliseconds);
-    EXPECT_EQ(waited[cue]->time, heard[cue]->time);
+  struct Case {
+    const char* name;
+    std::vector<std::string> arguments;
+    bool soundHeard;
+  };
+  for (const Case& c : {Case{"--mute", {"--mute"}, true}, Case{"no sound", {}, false},
+                        Case{"--mute without sound", {"--mute"}, false}}) {
+    SCOPED_TRACE(c.name);
+    const PlayedRun muted = PlayWith(c.arguments, c.soundHeard);
+    EXPECT_EQ(GameSteps(muted), GameSteps(normal));
+    EXPECT_EQ(PausesOf(muted), PausesOf(normal));
+    const std::vector<const scripted::Event*> heard = CuesOf(normal);
+    const std::vector<const scripted::Event*> waited = CuesOf(muted);
+    ASSERT_EQ(waited.size(), heard.size());
+    for (std::size_t cue = 0; cue < heard.size(); ++cue) {
+      EXPECT_TRUE(heard[cue]->heard);
+      EXPECT_FALSE(waited[cue]->heard) << "cue " << cue << " was played: " << waited[cue]->text;
+      EXPECT_EQ(waited[cue]->text, heard[cue]->text);
+      EXPECT_EQ(waited[cue]->value, kCueMilliseconds);
+      EXPECT_EQ(waited[cue]->time, heard[cue]->time);
+    }
+    EXPECT_EQ(muted.length, normal.length);
   }
-  EXPECT_EQ(muted.length, normal.length);
 }
 
 TEST_F(RunOptionsTest, FastWithMuteIsFast) {

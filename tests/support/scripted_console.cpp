@@ -9,6 +9,7 @@
 #include "console/line_editor.h"
 #include "console/piece_buffer.h"
 #include "console/screen_model.h"
+#include "sound/cue_backend.h"
 #include "sound/sound.h"
 
 namespace scripted {
@@ -23,6 +24,7 @@ struct ScriptedConsole {
   std::int64_t now = 0;
   bool copyScreens = true;
   int cueLength = 0;
+  bool cuesHeard = true;
 };
 
 ScriptedConsole& Console() {
@@ -90,12 +92,17 @@ void Reset() {
   console.now = 0;
   console.copyScreens = true;
   console.cueLength = 0;
+  console.cuesHeard = true;
   SetPace(Pace::kNormal);
   SetCueMode(CueMode::kPlayed);
 }
 
 void CueLength(int milliseconds) {
   Console().cueLength = milliseconds;
+}
+
+void CuesHeard(bool heard) {
+  Console().cuesHeard = heard;
 }
 
 void CopyScreens(bool on) {
@@ -268,14 +275,32 @@ const char* PlatformName() {
   return scripted::kPlatformName;
 }
 
-void PlayCue(const char* file) {
-  const CueMode mode = CurrentCueMode();
-  if (mode == CueMode::kSkipped) {
-    return;
+// Beneath the game's PlayCue, which applies the cue mode: every cue is found, lasts the length
+// CueLength set, and is heard unless CuesHeard(false) said otherwise.
+std::optional<LoadedCue> LoadCue(const char* file) {
+  WavSound sound{};
+  sound.format = WavSampleFormat::kSigned16;
+  sound.channels = 1;
+  sound.rate = 1000;  // a frame a millisecond
+  sound.bytesPerFrame = 2;
+  sound.frameCount = static_cast<std::size_t>(scripted::Console().cueLength);
+  return LoadedCue{file, sound, {}};
+}
+
+bool PlayLoadedCue(LoadedCue cue, CueClock::time_point) {
+  scripted::ScriptedConsole& console = scripted::Console();
+  if (!console.cuesHeard) {
+    return false;
   }
+  scripted::Record(scripted::Event::Kind::kCue, console.cueLength, cue.path);
+  console.now += console.cueLength;
+  return true;
+}
+
+void WaitOutCue(const char* file, CueClock::time_point) {
   scripted::ScriptedConsole& console = scripted::Console();
   scripted::Record(scripted::Event::Kind::kCue, console.cueLength, file);
-  console.journal.back().heard = mode == CueMode::kPlayed;
+  console.journal.back().heard = false;
   console.now += console.cueLength;
 }
 

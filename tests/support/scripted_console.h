@@ -61,7 +61,7 @@ struct Event {
   // line read the screen as the read begins, before a line's echo; for a draw and the end
   // the screen at that moment. No rows while the copies are off.
   ScreenCopy screen;
-  bool heard = true;  // a cue: played, or (false) muted and only waited out
+  bool heard = true;  // a cue: played, or (false) only waited out, muted or unheard
 };
 
 // Starts afresh: blank screen, cursor at 1,1, empty script and journal, clock at 0, no
@@ -73,6 +73,10 @@ void Reset();
 // or muted alike (0 after Reset). A skipped cue (CueMode::kSkipped) takes no time and leaves
 // no event.
 void CueLength(int milliseconds);
+
+// Whether a played cue is heard (true after Reset); false stands for a machine without sound,
+// where the game must still wait each cue out.
+void CuesHeard(bool heard);
 
 // The platform's name the scripted console gives, which the title shows.
 inline constexpr char kPlatformName[] = "the scripted console";

@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Where the Windows port finds its cues, under wine, whose winmm traces each PlaySound call
 # and the file it plays: a game started from another folder plays the cue in data beside its
-# executable; data under the working folder comes first; a cue found nowhere is never asked
-# for and costs no time; a file that is no sound is asked for with SND_NODEFAULT and costs no
-# time. (Wine never falls back to a default sound, so that the default stays silent is seen
-# only on Windows; here the flag is.)
+# executable, asked for with SND_NODEFAULT; data under the working folder comes first; a cue
+# found nowhere, and a file that holds no sound, are never asked for and cost no time. (Wine
+# never falls back to a default sound, so that the default stays silent is seen only on
+# Windows; here the flag is.)
 #   cue_lookup_test.sh <wine folder> <cue_probe.exe> <a cue file>
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -62,8 +62,7 @@ play MissingEverywhere nowhere.wav
 [[ $failures -eq 0 ]] && echo "ok $case"
 
 play NoSoundInTheFile broken.wav
-[[ $(calls) -eq 1 ]] || fail "$(calls) calls to PlaySound"
-grep -q 'fdwSound=00020002' "$scratch/$case.log" || fail "not played with SND_FILENAME | SND_NODEFAULT"
+[[ $(calls) -eq 0 ]] || fail "PlaySound was asked for a file that holds no sound"
 [[ -n $(took broken.wav) && $(took broken.wav) -lt 100 ]] || fail "took $(took broken.wav) ms"
 [[ $failures -eq 0 ]] && echo "ok $case"
 

@@ -1,34 +1,31 @@
-// PlayCue on POSIX systems: the cue file is read and checked here, then played on the sound
-// server or through SDL2 (sound_device.cpp). A cue that cannot be read returns at once; one that
-// can be read but has no device to play on, or is muted, is waited out for its length, so the game
-// keeps its pace.
-#include <chrono>
+// The POSIX back end beneath PlayCue: the cue file is found and read here (cue_file.cpp), then
+// played on the sound server or through SDL2 (sound_device.cpp); a wait is a plain sleep.
 #include <thread>
+#include <utility>
 
+#include "sound/cue_backend.h"
 #include "sound/sdl/cue_file.h"
 #include "sound/sdl/sound_device.h"
-#include "sound/sound.h"
-#include "sound/wav_file.h"
 
-void PlayCue(const char* file) {
-  const CueMode mode = CurrentCueMode();
-  if (mode == CueMode::kSkipped) {
-    return;
-  }
-  const auto start = std::chrono::steady_clock::now();
-  const auto bytes = ReadCueFile(CuePath(file));
+std::optional<LoadedCue> LoadCue(const char* file) {
+  std::string path = CuePath(file);
+  const auto bytes = ReadCueFile(path);
   if (!bytes) {
-    return;
+    return std::nullopt;
   }
   const auto sound = ParseWav(bytes->data(), bytes->size());
   if (!sound || sound->frameCount == 0) {
-    return;
+    return std::nullopt;
   }
   const auto first = bytes->begin() + static_cast<std::ptrdiff_t>(sound->dataOffset);
   const auto count = static_cast<std::ptrdiff_t>(sound->frameCount) * sound->bytesPerFrame;
-  // Waited out, the cue never reaches the device, nor the audio library.
-  if (mode == CueMode::kWaitedOut ||
-      !PlayOnDevice(*sound, std::vector<std::uint8_t>(first, first + count), start)) {
-    std::this_thread::sleep_until(start + DurationOf(*sound));
-  }
+  return LoadedCue{std::move(path), *sound, std::vector<std::uint8_t>(first, first + count)};
+}
+
+bool PlayLoadedCue(LoadedCue cue, CueClock::time_point start) {
+  return PlayOnDevice(cue.sound, std::move(cue.samples), start);
+}
+
+void WaitOutCue(const char*, CueClock::time_point end) {
+  std::this_thread::sleep_until(end);
 }

@@ -1,5 +1,5 @@
-// Cue playback on Windows: the named WAV file, played to its end before the call returns,
-// or, muted, read and waited out for its length without sound. Each cue is looked for in
+// The Windows back end beneath PlayCue: the named WAV file, played through PlaySoundA to its end
+// before the call returns; a wait is a sleep at the system's finest tick. Each cue is looked for in
 // data\ under the working directory, then in data\ beside the executable (a Windows game is
 // kept in a folder of its own, and is often started from another, such as the home folder a
 // terminal opens in), then in the cue folder of an installed game.
@@ -16,9 +16,9 @@
 #include <thread>
 #include <vector>
 
+#include "sound/cue_backend.h"
 #include "sound/cue_folder.h"
 #include "sound/cues.h"
-#include "sound/sound.h"
 #include "sound/wav_file.h"
 
 namespace {
@@ -73,39 +73,34 @@ std::optional<std::vector<std::uint8_t>> ReadCueFile(const std::string& path) {
   return content;
 }
 
-// A muted cue: read, and waited out for its length; one that cannot be read returns at once.
-void WaitOutCue(const std::string& path) {
-  const auto start = std::chrono::steady_clock::now();
+}  // namespace
+
+std::optional<LoadedCue> LoadCue(const char* file) {
+  // The executable does not move during a run.
+  static const CueSearch search{ExecutablePath(), '\\', true};
+  std::string path = FindCue(file, search, Exists);
+  if (path.empty()) {
+    return std::nullopt;
+  }
   const auto bytes = ReadCueFile(path);
   const auto sound = bytes ? ParseWav(bytes->data(), bytes->size()) : std::nullopt;
   if (!sound) {
-    return;
+    return std::nullopt;
   }
-  // At 1 ms, so the wait ends close to the cue's end rather than a system tick later.
-  timeBeginPeriod(1);
-  std::this_thread::sleep_until(start + DurationOf(*sound));
-  timeEndPeriod(1);
+  // PlaySound reads the file itself.
+  return LoadedCue{std::move(path), *sound, {}};
 }
 
-}  // namespace
-
 // SND_FILENAME: the sound is a file, played synchronously; SND_NODEFAULT: a file that cannot
-// be played stays silent instead of giving the system's default sound. A cue found nowhere
-// is not asked for at all. The result is ignored: a cue that cannot play stops nothing.
-void PlayCue(const char* file) {
-  const CueMode mode = CurrentCueMode();
-  if (mode == CueMode::kSkipped) {
-    return;
-  }
-  // The executable does not move during a run.
-  static const CueSearch search{ExecutablePath(), '\\', true};
-  const std::string path = FindCue(file, search, Exists);
-  if (path.empty()) {
-    return;
-  }
-  if (mode == CueMode::kWaitedOut) {
-    WaitOutCue(path);
-    return;
-  }
-  PlaySoundA(path.c_str(), nullptr, SND_FILENAME | SND_NODEFAULT);
+// be played stays silent instead of giving the system's default sound. PlaySound refuses at
+// once when there is no device; PlayCue then waits the cue out.
+bool PlayLoadedCue(LoadedCue cue, CueClock::time_point) {
+  return PlaySoundA(cue.path.c_str(), nullptr, SND_FILENAME | SND_NODEFAULT) != FALSE;
+}
+
+void WaitOutCue(const char*, CueClock::time_point end) {
+  // At 1 ms, so the wait ends close to the cue's end rather than a system tick later.
+  timeBeginPeriod(1);
+  std::this_thread::sleep_until(end);
+  timeEndPeriod(1);
 }
