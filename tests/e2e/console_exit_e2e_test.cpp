@@ -105,7 +105,7 @@ TEST_P(ConsoleEnd, LeavesTheTerminalAsItWasFound) {
       << "\nbefore: " << pty::DescribeSettings(probe.InitialSettings());
   // The main screen is back: nothing the probe wrote is left on it, and the cursor shows.
   EXPECT_EQ(probe.Row(1), "");
-  EXPECT_TRUE(probe.CursorVisible());
+  EXPECT_TRUE(pty::EndsShowingTheCursor(probe.Output())) << probe.Output();
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, ConsoleEnd, ::testing::ValuesIn(kEndCases),
@@ -149,6 +149,7 @@ TEST_P(ConsoleInputEnd, EndsTheRunAtOnceWithStatus0) {
   EXPECT_NE(probe.Output().find(GetParam().shown), std::string::npos) << probe.Output();
   EXPECT_EQ(probe.Output().find("never"), std::string::npos) << probe.Output();
   EXPECT_TRUE(pty::SameSettings(probe.Settings(), probe.InitialSettings()));
+  EXPECT_TRUE(pty::EndsShowingTheCursor(probe.Output())) << probe.Output();
 }
 
 INSTANTIATE_TEST_SUITE_P(Reads, ConsoleInputEnd, ::testing::ValuesIn(kInputEndCases),
@@ -213,5 +214,49 @@ TEST_P(ConsoleHangUp, EndsTheRunBySighupUnlessItIsIgnored) {
 
 INSTANTIATE_TEST_SUITE_P(Waits, ConsoleHangUp, ::testing::ValuesIn(kHangUpCases),
                          table::CaseName<HangUpCase>);
+
+struct IgnoredCase {
+  const char* what;
+  int signal;
+};
+
+// Signals a program is started with ignored: SIGINT and SIGQUIT for a job started in the
+// background by a shell without job control, SIGHUP under nohup, any of them under trap ''.
+const IgnoredCase kIgnoredCases[] = {
+    {"InterruptInTheBackground", SIGINT},
+    {"QuitInTheBackground", SIGQUIT},
+    {"HangUpUnderNohup", SIGHUP},
+    {"TerminateUnderTrap", SIGTERM},
+};
+
+class ConsoleIgnoredSignal : public ::testing::TestWithParam<IgnoredCase> {};
+
+// A signal ignored at the start stays ignored: it neither ends the run nor gives the terminal
+// back under a run that goes on.
+TEST_P(ConsoleIgnoredSignal, StaysIgnoredAndTheRunKeepsItsScreen) {
+  pty::SessionOptions options = ProbeOptions({"text=ready", "key", "text=+after", "key"});
+  options.ignoredSignals = {GetParam().signal};
+  Probe probe(options);
+  ASSERT_TRUE(probe.WaitForText("ready")) << probe.Screen();
+  ASSERT_TRUE(probe.WaitForKeyRead()) << probe.Screen();
+  const std::size_t before = probe.Output().size();
+  // A signal caught instead would be handled before the key is read.
+  probe.Signal(GetParam().signal);
+  probe.Send("a");
+  ASSERT_TRUE(probe.WaitForText("after")) << probe.Screen();
+  EXPECT_EQ(probe.Row(1), "ready[97]+after");
+  EXPECT_EQ(probe.Output().find("\x1b[?1049l", before), std::string::npos)
+      << "the alternate screen was left under the running game";
+  EXPECT_FALSE(pty::SameSettings(probe.Settings(), probe.InitialSettings()))
+      << "the terminal's settings were given back under the running game";
+
+  probe.Send("q");
+  ASSERT_TRUE(probe.WaitForExit()) << probe.Screen();
+  EXPECT_EQ(pty::Describe(probe.Status()), "exit status 0");
+  EXPECT_TRUE(pty::SameSettings(probe.Settings(), probe.InitialSettings()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, ConsoleIgnoredSignal, ::testing::ValuesIn(kIgnoredCases),
+                         table::CaseName<IgnoredCase>);
 
 }  // namespace

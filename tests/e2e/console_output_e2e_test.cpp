@@ -3,11 +3,16 @@
 // alternate screen.
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <string>
+#include <vector>
 
 #include "e2e/probe_session.h"
+#include "support/case_names.h"
 
 namespace {
+
+using table::operator<<;
 
 TEST(ConsoleOutput, PromptWithoutALineEndShowsBeforeTheRead) {
   Probe probe({"move=3,2", "text=Your bet? ", "key", "key"});
@@ -130,6 +135,57 @@ TEST(ConsoleOutput, AResizedTerminalStillScrollsOnlyTheGamesRows) {
   EXPECT_EQ(probe.Row(25), "next");
   EXPECT_EQ(probe.Row(26), "");
 }
+
+// What makes the console draw its whole screen again.
+enum class Redraw {
+  kResize,    // the window resized, by a terminal that blanks itself
+  kContinue,  // taken back after a stop
+};
+
+struct RepaintCase {
+  const char* what;
+  std::vector<std::string> steps;  // the probe shows "ready" and then waits
+  Redraw redraw;
+  bool reading;  // whether the console waits for a key meanwhile, and shows the cursor
+};
+
+const RepaintCase kRepaintCases[] = {
+    {"AResizeDuringAPause", {"text=ready", "pause=8000"}, Redraw::kResize, false},
+    {"AContinueDuringAPause", {"text=ready", "pause=8000"}, Redraw::kContinue, false},
+    {"AResizeAtAKeyRead", {"text=ready", "key"}, Redraw::kResize, true},
+};
+
+class ConsoleRepaint : public ::testing::TestWithParam<RepaintCase> {};
+
+// A repaint leaves the cursor as it was: hidden while the console is busy, shown where it
+// waits for a key.
+TEST_P(ConsoleRepaint, ShowsTheCursorOnlyWhileTheConsoleReads) {
+  const RepaintCase& repaint = GetParam();
+  Probe probe(repaint.steps);
+  ASSERT_TRUE(probe.WaitForText("ready")) << probe.Screen();
+  if (repaint.reading) {
+    ASSERT_TRUE(probe.WaitForKeyRead()) << probe.Screen();
+    ASSERT_TRUE(probe.WaitUntil([&] { return probe.CursorVisible(); })) << probe.Screen();
+  }
+  const std::size_t before = probe.Output().size();
+  if (repaint.redraw == Redraw::kResize) {
+    probe.Resize(90, 30, true);
+  } else {
+    probe.Signal(SIGCONT);
+  }
+  ASSERT_TRUE(probe.WaitUntil([&] {
+    return pty::WrittenText(probe.Output().substr(before)) == "ready" && probe.Row(1) == "ready";
+  })) << "no repaint\n"
+      << probe.Screen();
+  EXPECT_EQ(probe.CursorVisible(), repaint.reading);
+  if (!repaint.reading) {
+    EXPECT_EQ(probe.Output().find("\x1b[?25h", before), std::string::npos)
+        << "the repaint showed the cursor";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Redraws, ConsoleRepaint, ::testing::ValuesIn(kRepaintCases),
+                         table::CaseName<RepaintCase>);
 
 TEST(ConsoleOutput, TheAlternateScreenIsLeftAtTheEnd) {
   pty::SessionOptions options = ProbeOptions({"move=1,1", "text=the game", "key"});

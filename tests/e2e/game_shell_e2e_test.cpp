@@ -122,6 +122,21 @@ TEST_F(GameInShell, CtrlZAtTheRollRequestSuspendsAndFgGoesOnThere) {
   ASSERT_TRUE(Shell().WaitFor("I rolled ")) << "the roll for the computer\n" << Shell().Screen();
 }
 
+// The game hides the cursor while it is busy, as it is between the last key and its end: the
+// shell's cursor must show again all the same. tmux keeps the cursor's state across the
+// alternate screen, as a terminal does, so what the game sent at its end is what shows.
+TEST_F(GameInShell, TheShellsCursorShowsAfterTheGame) {
+  ASSERT_NO_FATAL_FAILURE(StartGame());
+  Shell().Press("Escape");
+  ASSERT_TRUE(Shell().WaitFor("Press ESCAPE to exit")) << Shell().Screen();
+  Shell().Press("Escape");
+  // The shell's screen is back, its next prompt below the command that started the game.
+  ASSERT_TRUE(Shell().WaitUntil([&] { return Row(2).rfind("$", 0) == 0; }))
+      << "no prompt after the game\n"
+      << Shell().Screen();
+  EXPECT_EQ(Shell().Tmux({"display-message", "-p", "-t", "game", "#{cursor_flag}"}), "1\n");
+}
+
 // As under GNU screen with its alternate screen off: the game's last screen stays, and the
 // shell's prompt comes below its rows instead of over the first of them.
 TEST_F(GameInShell, WithoutAnAlternateScreenTheShellGoesOnBelowTheGame) {

@@ -66,4 +66,5 @@ void GameEndToEnd::ExpectCleanExit() {
   EXPECT_TRUE(pty::SameSettings(Game().Settings(), Game().InitialSettings()))
       << "after: " << pty::DescribeSettings(Game().Settings())
       << "\nbefore: " << pty::DescribeSettings(Game().InitialSettings());
+  EXPECT_TRUE(pty::EndsShowingTheCursor(Game().Output())) << "the cursor is left hidden";
 }

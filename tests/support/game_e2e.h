@@ -37,7 +37,8 @@ class GameEndToEnd : public ::testing::Test {
   std::string NextPrompt(const std::vector<std::string>& prompts,
                          std::chrono::milliseconds timeout = pty::kDefaultTimeout);
 
-  // The game has ended with status 0 and left the terminal's settings as they were.
+  // The game has ended with status 0, left the terminal's settings as they were and the
+  // cursor shown.
   void ExpectCleanExit();
 
  private:

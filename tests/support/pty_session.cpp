@@ -275,6 +275,12 @@ std::string WrittenText(const std::string& output) {
   return text;
 }
 
+bool EndsShowingTheCursor(const std::string& output) {
+  const std::string_view show = "\x1b[?25h";
+  return output.size() >= show.size() &&
+         output.compare(output.size() - show.size(), show.size(), show) == 0;
+}
+
 std::size_t WholeCharactersEnd(const std::string& bytes, std::size_t from) {
   std::size_t lead = bytes.size();
   // A UTF-8 character is at most four bytes: its lead byte, if cut short, is among the last three.

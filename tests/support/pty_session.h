@@ -191,6 +191,11 @@ std::size_t WholeCharactersEnd(const std::string& bytes, std::size_t from);
 // one at a time stand together only in this.
 std::string WrittenText(const std::string& output);
 
+// Whether `output` ends by showing the cursor, as a program must leave the terminal. Only the
+// bytes tell: libvterm shows the cursor again by itself when the alternate screen is left, so
+// CursorVisible after such an end says nothing of what the program sent.
+bool EndsShowingTheCursor(const std::string& output);
+
 // "exit status N" or "killed by signal N (NAME)", for assertions and messages.
 std::string Describe(const ExitStatus& status);
 
