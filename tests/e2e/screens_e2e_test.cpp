@@ -101,7 +101,7 @@ TEST_F(ScreensEndToEnd, CtrlCInThePagerLeadsToTheFarewell) {
 // among them.
 GameRecord ScreensEndToEnd::PlayQuickGame() {
   GameRecord record;
-  const auto deadline = std::chrono::steady_clock::now() + 10min;
+  const auto deadline = std::chrono::steady_clock::now() + 2min;
   while (std::chrono::steady_clock::now() < deadline) {
     const std::string prompt =
         NextPrompt({"Enter the number of points required to win", "Enter a number from 2 to 12",
@@ -137,8 +137,11 @@ GameRecord ScreensEndToEnd::PlayQuickGame() {
 }
 
 // The whole run: the pager turned and left with R, a name longer than 14 characters in a
-// script of two-byte characters, one game, its verdict, n, and the summary.
+// script of two-byte characters, one game, its verdict, n, and the summary. At the game's own
+// pace, with dice seeded so that every run plays the same game and takes the same time: with
+// this seed the player is wiped out within two cycles, some 20 seconds after the start.
 TEST_F(ScreensEndToEnd, WholeRunFromTitleToClosingSummary) {
+  Restart({"--seed", "49"});
   ExpectTitle();
   Game().Send("y");
   ASSERT_TRUE(Game().WaitForRow(25, "Press C to continue")) << Game().Screen();
