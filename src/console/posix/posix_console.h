@@ -2,6 +2,8 @@
 // copy, and the key queue. Functions marked async-signal-safe may be called from handlers.
 #pragma once
 
+#include <time.h>
+
 #include <cstddef>
 #include <string>
 
@@ -94,5 +96,12 @@ void KeepToTheSizeRule(bool hold);
 // The next key typed, with its bytes, waiting as long as it takes. Ends the run at the end
 // of input or on a read error.
 DecodedKey NextKey(std::string& bytes);
+
+// pause_linux.cpp, pause_macos.cpp
+
+constexpr long kNanosecondsPerSecond = 1000000000L;
+// Sleeps to `deadline` on the monotonic clock, acting on a resize or a resume that wakes it
+// (TendTerminal) and sleeping on to the same deadline.
+void SleepUntil(const timespec& deadline);
 
 }  // namespace posix_console
