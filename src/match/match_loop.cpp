@@ -7,7 +7,8 @@
 #include "console/console.h"
 #include "match/computer_turn.h"
 #include "match/player_turn.h"
-#include "screens/end_screens.h"
+#include "screens/closing_summary.h"
+#include "screens/game_result.h"
 
 namespace {
 

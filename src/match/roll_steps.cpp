@@ -6,7 +6,7 @@
 #include "match/bet_rules.h"
 #include "match/draws.h"
 #include "match/roll_steps.h"
-#include "screens/end_screens.h"
+#include "screens/closing_summary.h"
 #include "sound/cues.h"
 #include "sound/sound.h"
 

@@ -1,8 +1,9 @@
 // The closing summary: the run's won/lost breakdown, the last screen of every played run.
+#include "screens/closing_summary.h"
+
 #include <iostream>
 
 #include "console/console.h"
-#include "screens/end_screens.h"
 #include "screens/screen_steps.h"
 #include "sound/cues.h"
 #include "sound/sound.h"

@@ -1,8 +1,9 @@
 // The verdict of a finished game and the play-again question.
+#include "screens/game_result.h"
+
 #include <iostream>
 
 #include "console/console.h"
-#include "screens/end_screens.h"
 #include "sound/cues.h"
 #include "sound/sound.h"
 

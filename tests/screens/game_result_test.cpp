@@ -2,7 +2,7 @@
 #include <iostream>
 
 #include "console/console.h"
-#include "screens/end_screens.h"
+#include "screens/game_result.h"
 #include "support/case_names.h"
 #include "support/journal_views.h"
 #include "support/scenario.h"
