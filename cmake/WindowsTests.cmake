@@ -24,5 +24,9 @@ add_test(NAME tumblebet_without_a_console_ends_cleanly
          COMMAND ${PROJECT_SOURCE_DIR}/scripts/windows/no-console-test.sh
                  ${CMAKE_BINARY_DIR}/wine $<TARGET_FILE:tumblebet>)
 
+set_tests_properties(tumblebet_imports_only_system_dlls tumblebet_resources_carry_the_version
+                     tumblebet_command_line_prints_without_a_console
+                     tumblebet_without_a_console_ends_cleanly PROPERTIES LABELS platform)
+
 # The Windows console's own paths with redirected input and output.
 add_subdirectory(${PROJECT_SOURCE_DIR}/tests/windows ${CMAKE_BINARY_DIR}/tests/windows)
