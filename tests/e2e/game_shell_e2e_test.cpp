@@ -92,6 +92,19 @@ class GameInShell : public ::testing::Test {
     }
   }
 
+  // From the title through the farewell, whose Escape ends the game.
+  void LeaveThroughTheFarewell() {
+    ASSERT_NO_FATAL_FAILURE(StartGame());
+    Shell().Press("Escape");
+    ASSERT_TRUE(Shell().WaitFor("Press ESCAPE to exit")) << Shell().Screen();
+    Shell().Press("Escape");
+  }
+
+  // Whether the pane shows its cursor, as tmux keeps it from what was sent.
+  bool CursorShows() {
+    return Shell().Tmux({"display-message", "-p", "-t", "game", "#{cursor_flag}"}) == "1\n";
+  }
+
   // Whether the game reads a single key now: Ctrl+C is let through as a key only then.
   bool ReadsAKey() {
     const termios settings = Shell().PaneSettings();
@@ -112,8 +125,7 @@ TEST_F(GameInShell, CtrlZAtTheRollRequestSuspendsAndFgGoesOnThere) {
   Shell().Press("C-z");
   ASSERT_TRUE(Shell().WaitFor("Stopped")) << Shell().Screen();
   EXPECT_FALSE(Shell().Shows(kRollRequest)) << "the shell's own screen is back";
-  EXPECT_EQ(Shell().Tmux({"display-message", "-p", "-t", "game", "#{cursor_flag}"}), "1\n")
-      << "the shell's cursor shows";
+  EXPECT_TRUE(CursorShows()) << "the shell's cursor shows";
 
   Shell().Command("fg");
   ASSERT_TRUE(Shell().WaitUntil([&] { return Shell().Rows() == before; })) << Shell().Screen();
@@ -126,25 +138,19 @@ TEST_F(GameInShell, CtrlZAtTheRollRequestSuspendsAndFgGoesOnThere) {
 // shell's cursor must show again all the same. tmux keeps the cursor's state across the
 // alternate screen, as a terminal does, so what the game sent at its end is what shows.
 TEST_F(GameInShell, TheShellsCursorShowsAfterTheGame) {
-  ASSERT_NO_FATAL_FAILURE(StartGame());
-  Shell().Press("Escape");
-  ASSERT_TRUE(Shell().WaitFor("Press ESCAPE to exit")) << Shell().Screen();
-  Shell().Press("Escape");
+  ASSERT_NO_FATAL_FAILURE(LeaveThroughTheFarewell());
   // The shell's screen is back, its next prompt below the command that started the game.
   ASSERT_TRUE(Shell().WaitUntil([&] { return Row(2).rfind("$", 0) == 0; }))
       << "no prompt after the game\n"
       << Shell().Screen();
-  EXPECT_EQ(Shell().Tmux({"display-message", "-p", "-t", "game", "#{cursor_flag}"}), "1\n");
+  EXPECT_TRUE(CursorShows());
 }
 
 // As under GNU screen with its alternate screen off: the game's last screen stays, and the
 // shell's prompt comes below its rows instead of over the first of them.
 TEST_F(GameInShell, WithoutAnAlternateScreenTheShellGoesOnBelowTheGame) {
   Shell().Tmux({"set-window-option", "-g", "alternate-screen", "off"});
-  ASSERT_NO_FATAL_FAILURE(StartGame());
-  Shell().Press("Escape");
-  ASSERT_TRUE(Shell().WaitFor("Press ESCAPE to exit")) << Shell().Screen();
-  Shell().Press("Escape");
+  ASSERT_NO_FATAL_FAILURE(LeaveThroughTheFarewell());
   ASSERT_TRUE(Shell().WaitUntil([&] { return Row(25).rfind("$", 0) == 0; }))
       << "no prompt on the last row\n"
       << Shell().Screen();
