@@ -77,8 +77,21 @@ install(FILES ${PROJECT_SOURCE_DIR}/packaging/tumblebet.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 install(FILES ${metainfo} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
+# This README, whose links to the repository's release page are relative (so they work on the
+# repository's page): made whole from the home address, or, without one, left out with their
+# text kept.
+file(READ ${PROJECT_SOURCE_DIR}/README.md readme)
+if(TUMBLEBET_HOMEPAGE_URL)
+  string(REPLACE "](../../" "](${TUMBLEBET_HOMEPAGE_URL}/" readme "${readme}")
+else()
+  string(REGEX REPLACE "\\[([^]\n]*)\\]\\(\\.\\./\\.\\./[^)]*\\)" "\\1" readme "${readme}")
+endif()
+file(WRITE ${PROJECT_BINARY_DIR}/README.md.new "${readme}")
+file(COPY_FILE ${PROJECT_BINARY_DIR}/README.md.new ${PROJECT_BINARY_DIR}/README.md
+     ONLY_IF_DIFFERENT)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/README.md)
+install(FILES ${PROJECT_BINARY_DIR}/README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
 # A Debian package carries the licence in its copyright file (cmake/Package.cmake).
-install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
 if(NOT TUMBLEBET_DEBIAN_LAYOUT)
   install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR})
 endif()

@@ -41,8 +41,8 @@ if [[ ${1:-} == --site ]]; then
 fi
 
 printf '%s\n' -D "TUMBLEBET_HOMEPAGE_URL=$server/$repository"
-printf '%s\n' -D \
-  "TUMBLEBET_APPSTREAM_ID=${TUMBLEBET_APPSTREAM_ID:-io.github.$(id_part "$owner").$(id_part "$name")}"
+id=${TUMBLEBET_APPSTREAM_ID:-io.github.$(id_part "$owner").$(id_part "$name")}
+printf '%s\n' -D "TUMBLEBET_APPSTREAM_ID=$id"
 if [[ -n ${TUMBLEBET_MAINTAINER:-} ]]; then
   printf '%s\n' -D "TUMBLEBET_MAINTAINER=$TUMBLEBET_MAINTAINER"
 else

@@ -58,14 +58,15 @@ for file in "tumblebet_${version}_amd64.deb" "tumblebet-$version-windows-x86_64.
   https://owner.github.io/tumblebet/; do
   grep -qF "$file" "$tmp/notes.md" || fail "the notes of $version do not name $file"
 done
-echo "v$version is taken and other tags refused; NEWS.md's latest entry and the notes are $version's"
+echo "v$version is taken, other tags refused; NEWS.md's latest entry and the notes are $version's"
 
 echo "--- the settings of a release on the host"
 host() {
   env -u TUMBLEBET_APPSTREAM_ID -u TUMBLEBET_MAINTAINER GITHUB_SERVER_URL=https://github.com \
     GITHUB_REPOSITORY=Some-One/3dice.game GITHUB_REPOSITORY_OWNER=Some-One "$@"
 }
-expected=$'-D\nTUMBLEBET_HOMEPAGE_URL=https://github.com/Some-One/3dice.game\n-D\nTUMBLEBET_APPSTREAM_ID=io.github.some_one._3dice_game'
+expected=$'-D\nTUMBLEBET_HOMEPAGE_URL=https://github.com/Some-One/3dice.game\n'
+expected+=$'-D\nTUMBLEBET_APPSTREAM_ID=io.github.some_one._3dice_game'
 [[ $(host scripts/release/host-settings.sh 2>/dev/null) == "$expected" ]] ||
   fail "host-settings.sh gave: $(host scripts/release/host-settings.sh 2>&1)"
 [[ $(host TUMBLEBET_MAINTAINER="A B <a@b.example>" scripts/release/host-settings.sh) == \
@@ -73,4 +74,4 @@ expected=$'-D\nTUMBLEBET_HOMEPAGE_URL=https://github.com/Some-One/3dice.game\n-D
   fail "host-settings.sh does not pass the maintainer on"
 [[ $(host scripts/release/host-settings.sh --site) == https://some-one.github.io/3dice.game/ ]] ||
   fail "host-settings.sh --site gave: $(host scripts/release/host-settings.sh --site)"
-echo "the repository's address, a valid metainfo id and its site"
+echo "the repository's address, a metainfo id of its owner and name, and its site"

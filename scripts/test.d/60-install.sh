@@ -54,16 +54,20 @@ cues=$(find "$tmp/root/usr/share/games/tumblebet" -name '*.wav' | wc -l)
 scripts/check-install.sh "$tmp/root/usr/games/tumblebet"
 echo "--- $(basename "$deb"): $(dpkg-deb -f "$deb" Depends); Recommends: $(dpkg-deb -f "$deb" Recommends)"
 
-# The package's --help, its manual page, its control fields and its metainfo (unpacked in
-# `root`), and whether they name `home` (with the id and maintainer) or, when it is empty, no
+# The package's --help, its manual page, its control fields, its metainfo and its README
+# (unpacked in `root`), and whether they name `home` (with the id and maintainer) or, when it is empty, no
 # address and no placeholder at all.
 check_address() {
-  local deb=$1 root=$2 home=$3 id=${4:-} maintainer=${5:-} help man metainfo
+  local deb=$1 root=$2 home=$3 id=${4:-} maintainer=${5:-} help man metainfo readme
   help=$("$root/usr/games/tumblebet" --help)
   man=$(LC_ALL=C.UTF-8 MANWIDTH=200 man -l "$root/usr/share/man/man6/tumblebet.6.gz" 2>/dev/null)
   metainfo=$(cat "$root"/usr/share/metainfo/*.metainfo.xml)
+  readme=$(<"$root/usr/share/doc/tumblebet/README.md")
   if [[ -z $home ]]; then
-    [[ $help != *http* && $help != *"Home page"* ]] || { echo "--help names an address" >&2; return 1; }
+    [[ $readme != *"](../../"* && $readme != *"/releases/latest"* ]] ||
+      { echo "the README links to a release page" >&2; return 1; }
+    [[ $help != *http* && $help != *"Home page"* ]] ||
+      { echo "--help names an address" >&2; return 1; }
     [[ $man != *http* ]] || { echo "the manual page names an address" >&2; return 1; }
     [[ -z $(dpkg-deb -f "$deb" Homepage) ]] || { echo "the package has a Homepage" >&2; return 1; }
     [[ $metainfo != *"<url"* ]] || { echo "the metainfo has a <url>" >&2; return 1; }
@@ -78,6 +82,8 @@ check_address() {
     { echo "--help does not name $home:" >&2; echo "$help" >&2; return 1; }
   [[ $man == *"Its address: $home/issues; the project's home page: $home."* ]] ||
     { echo "the manual page does not name $home" >&2; return 1; }
+  [[ $readme == *"($home/releases/latest)"* && $readme != *"](../../"* ]] ||
+    { echo "the README's download links do not lead to $home/releases/latest" >&2; return 1; }
   [[ $(dpkg-deb -f "$deb" Homepage) == "$home" ]] ||
     { echo "Homepage: $(dpkg-deb -f "$deb" Homepage)" >&2; return 1; }
   [[ $(dpkg-deb -f "$deb" Maintainer) == "$maintainer" ]] ||
@@ -105,4 +111,4 @@ deb=$(ls "$tmp"/published/tumblebet_*.deb)
 dpkg-deb -x "$deb" "$tmp/published/root"
 check_address "$deb" "$tmp/published/root" https://github.com/some-one/tumblebet \
   io.github.some_one.tumblebet "$maintainer"
-echo "--- --help, the manual page, the package and the metainfo name https://github.com/some-one/tumblebet"
+echo "--- --help, the manual page, the package, the metainfo and the README name the address"
