@@ -27,9 +27,9 @@ if node "$lint/lint.mjs" "$lint/broken" >"$tmp/broken.log"; then
   fail "the linter found nothing wrong with $lint/broken/broken.yml"
 fi
 # shellcheck disable=SC2016 # the expression is the text looked for
-for fault in ':13:17: "writ" is invalid for permission' ':19:3: job "publish" needs job "test"' \
-  ':15: script line 2: note: Double quote to prevent globbing' \
-  ':18: a ${{ }} expression in a run step'; do
+for fault in ':14:17: "writ" is invalid for permission' ':21:3: job "publish" needs job "test"' \
+  ':16: script line 2: note: Double quote to prevent globbing' \
+  ':19: a ${{ }} expression in a run step' ':20: script line 1: note: Consider invoking this'; do
   grep -qF -- "broken.yml$fault" "$tmp/broken.log" ||
     { cat "$tmp/broken.log" >&2; fail "the linter did not report broken.yml$fault"; }
 done

@@ -100,8 +100,9 @@ check_address "$deb" "$tmp/root" ""
 
 echo "--- the home address, id and maintainer of a release on the host"
 maintainer="Some One <some.one@tumblebet.example>"
-mapfile -t settings < <(GITHUB_SERVER_URL=https://github.com GITHUB_REPOSITORY=some-one/tumblebet \
-                        TUMBLEBET_MAINTAINER="$maintainer" scripts/release/host-settings.sh)
+options=$(GITHUB_SERVER_URL=https://github.com GITHUB_REPOSITORY=some-one/tumblebet \
+          TUMBLEBET_MAINTAINER="$maintainer" scripts/release/host-settings.sh)
+mapfile -t settings <<<"$options"
 published=build/package-published
 cmake --preset package -B "$published" "${settings[@]}" >/dev/null
 cmake --build "$published"
