@@ -35,6 +35,7 @@ same_again() {
   "$tmp/unpacked/${source%.tar.gz}/scripts/release.sh" --work "$tmp/work" "$@" "$tmp/dist" \
     >"$tmp/again.log" 2>&1 ||
     echo "(the second release ended as the first did: $(tail -n 1 "$tmp/again.log"))"
+  grep -m 1 '^release: ' "$tmp/again.log" || true
   for file in dist/*; do
     name=${file#dist/}
     if [[ ! -f $tmp/dist/$name ]]; then
