@@ -7,10 +7,6 @@ if(WIN32 OR EMSCRIPTEN)
   return()
 endif()
 
-# Who answers for the package. The project has no address of its own yet, so this names the
-# reserved example domain; it is the one place to change once it has one.
-set(TUMBLEBET_MAINTAINER "The Tumblebet developers <developers@tumblebet.example>")
-
 set(CPACK_PACKAGE_NAME tumblebet)
 set(CPACK_PACKAGE_VENDOR "The Tumblebet developers")
 set(CPACK_PACKAGE_CONTACT "${TUMBLEBET_MAINTAINER}")
@@ -31,7 +27,10 @@ set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXE
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+# Who answers for the package and where the project lives (cmake/Publishing.cmake); without a
+# home address the package has no Homepage field.
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${TUMBLEBET_MAINTAINER}")
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${TUMBLEBET_HOMEPAGE_URL}")
 # The shared libraries the game links (libc, libstdc++) become the package's dependencies.
 # PulseAudio's client library and SDL2, which play the cues, are recommended by name: the
 # game loads them when the first cue plays, where the package tools cannot see it, and runs
@@ -66,10 +65,11 @@ if(TUMBLEBET_DEBIAN_LAYOUT)
   file(APPEND ${copyright} "${license_body}")
   install(FILES ${copyright} DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
-  # The changelog a native package carries: this release, dated by its last commit.
-  tumblebet_source_date(TUMBLEBET_CHANGELOG_DATE "%a, %d %b %Y %H:%M:%S +0000")
+  # The changelog a native package carries: every entry of NEWS.md (cmake/Install.cmake
+  # read it), each dated by the day it names.
   set(changelog ${PROJECT_BINARY_DIR}/changelog)
-  configure_file(${PROJECT_SOURCE_DIR}/packaging/debian/changelog.in ${changelog} @ONLY)
+  file(WRITE ${changelog}.new "${TUMBLEBET_DEBIAN_CHANGELOG}")
+  file(COPY_FILE ${changelog}.new ${changelog} ONLY_IF_DIFFERENT)
   tumblebet_compress(tumblebet_changelog ${changelog})
   install(FILES ${changelog}.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
 endif()

@@ -51,15 +51,8 @@ else()
 endif()
 
 # Writes the date of the sources into `variable` in the format of string(TIMESTAMP), in UTC.
+include(${CMAKE_CURRENT_LIST_DIR}/FormatTime.cmake)
 function(tumblebet_source_date variable format)
-  # string(TIMESTAMP) gives the time SOURCE_DATE_EPOCH names when it is set.
-  set(saved "$ENV{SOURCE_DATE_EPOCH}")
-  set(ENV{SOURCE_DATE_EPOCH} ${TUMBLEBET_SOURCE_DATE_EPOCH})
-  string(TIMESTAMP date "${format}" UTC)
-  if(saved STREQUAL "")
-    unset(ENV{SOURCE_DATE_EPOCH})
-  else()
-    set(ENV{SOURCE_DATE_EPOCH} "${saved}")
-  endif()
+  tumblebet_format_time(date ${TUMBLEBET_SOURCE_DATE_EPOCH} "${format}")
   set(${variable} "${date}" PARENT_SCOPE)
 endfunction()

@@ -16,8 +16,7 @@ add_test(NAME tumblebet_resources_carry_the_version
 # Options that only print do so without a console: the version, and an unknown option.
 add_test(NAME tumblebet_command_line_prints_without_a_console
          COMMAND ${PROJECT_SOURCE_DIR}/scripts/windows/command-line-test.sh
-                 ${CMAKE_BINARY_DIR}/wine $<TARGET_FILE:tumblebet>
-                 ${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR})
+                 ${CMAKE_BINARY_DIR}/wine $<TARGET_FILE:tumblebet> ${PROJECT_VERSION})
 
 # Without a console the first key read fails for good: the run must end, not spin.
 add_test(NAME tumblebet_without_a_console_ends_cleanly

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Makes every file a player downloads, from the last commit, in dist/ (or the folder named):
-#   scripts/release.sh [--work FOLDER] [OUTPUT FOLDER]
+#   scripts/release.sh [--work FOLDER] [-D NAME=VALUE]... [OUTPUT FOLDER]
 #
 #   tumblebet_<version>_amd64.deb            the Debian package (package preset, CPack)
 #   tumblebet-<version>-windows-x86_64.zip   the Windows folder (windows-release preset)
@@ -13,16 +13,28 @@
 # the working tree holds. The same commit gives the same bytes: every time stamp is the last
 # commit's (SOURCE_DATE_EPOCH, which CPack honours too), archive entries are sorted with fixed
 # owners and modes, gzip and zip store no names or times of their own, and no build folder
-# is compiled in (the release presets map the source folder away).
+# is compiled in (the release presets map the source folder away). Outside a git checkout, in
+# an unpacked source tarball, the tree's own files are released, dated by the commit time the
+# tarball carries (packaging/source-date-epoch): the same bytes as from the commit.
+#
+# -D NAME=VALUE sets one of the settings a published build names itself by, in every build
+# (cmake/Publishing.cmake): TUMBLEBET_HOMEPAGE_URL, TUMBLEBET_APPSTREAM_ID, TUMBLEBET_MAINTAINER.
 set -euo pipefail
-repo=$(cd "$(dirname "$0")/.." && pwd)
+repo=$(cd "$(dirname "$0")/.." && pwd -P)
 work=$repo/build/release-files
 out=$repo/dist
+settings=()
+usage="usage: scripts/release.sh [--work FOLDER] [-D NAME=VALUE]... [OUTPUT FOLDER]"
 while (($# > 0)); do
   case $1 in
     --work) work=$(realpath -m "${2:?}"); shift 2 ;;
-    -h | --help) sed -n '2,16s/^# \{0,1\}//p' "$0"; exit 0 ;;
-    -*) echo "usage: scripts/release.sh [--work FOLDER] [OUTPUT FOLDER]" >&2; exit 2 ;;
+    -D)
+      [[ ${2:-} =~ ^TUMBLEBET_[A-Z_]+= ]] || { echo "$usage (NAME: TUMBLEBET_...)" >&2; exit 2; }
+      settings+=("-D$2")
+      shift 2
+      ;;
+    -h | --help) sed -n '2,21s/^# \{0,1\}//p' "$0"; exit 0 ;;
+    -*) echo "$usage" >&2; exit 2 ;;
     *) out=$(realpath -m "$1"); shift ;;
   esac
 done
@@ -36,14 +48,24 @@ cd "$repo"
 scripts/install-deps.sh build release web
 command -v npm >/dev/null 2>&1 || scripts/install-deps.sh npm
 
-commit=$(git rev-parse HEAD)
-SOURCE_DATE_EPOCH=$(git log -1 --format=%ct HEAD)
+if [[ $(git rev-parse --show-toplevel 2>/dev/null) == "$repo" ]]; then
+  commit=$(git rev-parse HEAD)
+  SOURCE_DATE_EPOCH=$(git log -1 --format=%ct HEAD)
+  what="commit $commit"
+  if [[ -n $(git status --porcelain --untracked-files=no) ]]; then
+    echo "release: note: the working tree has uncommitted changes; they are not released" >&2
+  fi
+else
+  commit=
+  SOURCE_DATE_EPOCH=$(head -n 1 packaging/source-date-epoch)
+  [[ $SOURCE_DATE_EPOCH =~ ^[0-9]+$ ]] ||
+    fail "neither a git checkout nor an unpacked source tarball: no commit time in" \
+         "packaging/source-date-epoch"
+  what="the files of this source tree (no git checkout)"
+fi
 export SOURCE_DATE_EPOCH TZ=UTC LC_ALL=C
 umask 022
-if [[ -n $(git status --porcelain --untracked-files=no) ]]; then
-  echo "release: note: the working tree has uncommitted changes; they are not released" >&2
-fi
-echo "release: commit $commit, dated $(date -u -d "@$SOURCE_DATE_EPOCH" '+%Y-%m-%d %H:%M:%S UTC')"
+echo "release: $what, dated $(date -u -d "@$SOURCE_DATE_EPOCH" '+%Y-%m-%d %H:%M:%S UTC')"
 
 # The work folder is emptied first, so it must be one this script made.
 stamp=.tumblebet-release-work
@@ -56,11 +78,18 @@ touch "$work/$stamp"
 rm -f "$out"/tumblebet_*.deb "$out"/tumblebet-*.zip "$out"/tumblebet-*.tar.gz "$out/SHA256SUMS"
 
 source=$work/source
-git -c tar.umask=022 archive --format=tar --prefix=source/ "$commit" | tar -x -C "$work"
+if [[ -n $commit ]]; then
+  git -c tar.umask=022 archive --format=tar --prefix=source/ "$commit" | tar -x -C "$work"
+else
+  mkdir "$source"
+  scripts/release/source-files.sh | tar -c --verbatim-files-from -T - -f - | tar -x -C "$source"
+fi
+# The files of the source tarball, listed before any build adds its own.
+scripts/release/source-files.sh "$source" >"$work/source-files"
 cd "$source"
 
 echo "--- the Debian package"
-cmake --preset package >/dev/null
+cmake --preset package "${settings[@]}" >/dev/null
 cmake --build --preset package
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build/package/CMakeCache.txt)
 [[ -n $version ]] || fail "no project version in build/package/CMakeCache.txt"
@@ -81,7 +110,7 @@ zip_folder() {
 }
 
 echo "--- the Windows folder"
-cmake --preset windows-release >/dev/null
+cmake --preset windows-release "${settings[@]}" >/dev/null
 cmake --build --preset windows-release
 windows=tumblebet-$version-windows-x86_64
 cmake --install build/windows-release --prefix "$work/stage/$windows" >/dev/null
@@ -99,7 +128,7 @@ else
     (cd web && npm ci --omit=dev --no-audit --no-fund >"$work/npm.log" 2>&1) ||
       { cat "$work/npm.log" >&2; fail "npm ci failed in web/"; }
   fi
-  cmake --preset web >/dev/null
+  cmake --preset web "${settings[@]}" >/dev/null
   cmake --build --preset web
   # The page in build/web: its own files at the top, the terminal library and the cues; the
   # build system's files beside them stay behind.
@@ -117,9 +146,10 @@ else
 fi
 
 echo "--- the source"
-cd "$repo"
-git -c tar.umask=022 archive --format=tar --prefix="tumblebet-$version/" "$commit" |
-  gzip -9 -n >"$out/tumblebet-$version.tar.gz"
+# The listed files, sorted, with the commit's time, root as owner, and modes 644 or 755.
+tar -c -C "$source" --format=gnu --sort=name --owner=0 --group=0 --numeric-owner \
+  --mtime="@$SOURCE_DATE_EPOCH" --mode='a+rX,u+w,go-w' --transform="s|^|tumblebet-$version/|S" \
+  --verbatim-files-from -T "$work/source-files" -f - | gzip -9 -n >"$out/tumblebet-$version.tar.gz"
 
 cd "$out"
 if ! $web_made; then

@@ -5,6 +5,7 @@
 
 #include "command_line.h"
 #include "console/console.h"
+#include "home_address.h"
 #include "match/match_loop.h"
 #include "match/match_state.h"
 #include "run_options.h"
@@ -32,10 +33,10 @@ int main(int argc, char* argv[]) {
   const CommandLine command = ParseCommandLine(argc, argv);
   switch (command.action) {
     case CommandAction::kShowHelp:
-      std::cout << kUsageText;
+      std::cout << kUsageText << HomeAddressLines();
       return EndPrinting();
     case CommandAction::kShowVersion:
-      std::cout << "tumblebet " << kGameVersion << "\n";
+      std::cout << "tumblebet " << kProjectVersion << "\n";
       return EndPrinting();
     case CommandAction::kUsageError:
       std::cerr << "tumblebet: " << command.error << "\n" << kUsageHint;

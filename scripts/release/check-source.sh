@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # Checks the released source tarball as someone building from it meets it:
-#   scripts/release/check-source.sh <tumblebet-VERSION.tar.gz> <commit>
-# It holds exactly the commit's tracked files in one folder, and unpacked in a fresh folder
-# the build step of ./test.sh (scripts/test.d/10-ci-build.sh: the ci preset and every CTest
-# test) passes there, so no file the build or the tests need is missing from it.
+#   scripts/release/check-source.sh <tumblebet-VERSION.tar.gz>
+# It holds exactly the files of the sources released (the commit's tracked files, or those of
+# an unpacked tarball: scripts/release/source-files.sh) in one folder, and unpacked in a fresh
+# folder, where there is no git checkout, the layout check and the build step of ./test.sh
+# pass there (scripts/test.d/05-format.sh, and 10-ci-build.sh: the ci preset and every CTest
+# test), so no file the build or the tests need is missing from it. The release step's own
+# run from an unpacked tarball is scripts/test.d/90-release.sh's second release.
 set -euo pipefail
 tarball=$(realpath "$1")
-commit=$2
 repo=$(cd "$(dirname "$0")/../.." && pwd)
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
@@ -17,16 +19,20 @@ fail() {
 }
 
 top=$(basename "$tarball" .tar.gz)
-echo "check-source: the files of $commit"
-tar -tzf "$tarball" | grep -v '/$' | sed "s|^$top/||" | sort >"$tmp/in-tarball"
-git -C "$repo" ls-tree -r --name-only "$commit" | sort >"$tmp/tracked"
-if ! diff "$tmp/tracked" "$tmp/in-tarball" >"$tmp/difference"; then
+echo "check-source: the files of the sources released"
+tar -tzf "$tarball" | grep -v '/$' | sed "s|^$top/||" | LC_ALL=C sort >"$tmp/in-tarball"
+"$repo/scripts/release/source-files.sh" "$repo" >"$tmp/released"
+if ! diff "$tmp/released" "$tmp/in-tarball" >"$tmp/difference"; then
   cat "$tmp/difference" >&2
-  fail "the tarball does not hold exactly the commit's tracked files (< tracked, > tarball)"
+  fail "the tarball does not hold exactly the files of the sources (< sources, > tarball)"
 fi
 
-echo "check-source: the ci build and its tests, from the unpacked tarball"
+echo "check-source: the layout check, the ci build and its tests, from the unpacked tarball"
 tar -xzf "$tarball" -C "$tmp"
-[[ -x $tmp/$top/scripts/test.d/10-ci-build.sh ]] || fail "no scripts/test.d/10-ci-build.sh in $top"
-"$tmp/$top/scripts/test.d/10-ci-build.sh"
+[[ ! -e $tmp/$top/.git ]] || fail "the tarball holds a git repository"
+for step in 05-format.sh 10-ci-build.sh; do
+  [[ -x $tmp/$top/scripts/test.d/$step ]] || fail "no scripts/test.d/$step in $top"
+  echo "check-source: $step"
+  "$tmp/$top/scripts/test.d/$step"
+done
 echo "check-source: $(basename "$tarball") passed"

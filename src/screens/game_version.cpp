@@ -2,3 +2,4 @@
 #include "screens/game_version.h"
 
 const char kGameVersion[] = TUMBLEBET_VERSION;
+const char kProjectVersion[] = TUMBLEBET_PROJECT_VERSION;

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "command_line.h"
+#include "home_address.h"
 #include "support/case_names.h"
 #include "support/game_e2e.h"
 #include "support/journal_views.h"
@@ -98,12 +99,12 @@ struct PrintCase {
   std::string errors;
 };
 
-const std::string kVersionLine = std::string("tumblebet ") + TUMBLEBET_VERSION + "\n";
+const std::string kVersionLine = std::string("tumblebet ") + TUMBLEBET_PROJECT_VERSION + "\n";
 const std::string kHint = "Try 'tumblebet --help' for more information.\n";
 
 const PrintCase kPrintCases[] = {
-    {"--help", {"--help"}, 0, kUsageText, ""},
-    {"-h", {"-h"}, 0, kUsageText, ""},
+    {"--help", {"--help"}, 0, kUsageText + HomeAddressLines(), ""},
+    {"-h", {"-h"}, 0, kUsageText + HomeAddressLines(), ""},
     {"--version", {"--version"}, 0, kVersionLine, ""},
     {"-V", {"-V"}, 0, kVersionLine, ""},
     {"an unknown option", {"--slow"}, 2, "", "tumblebet: unknown option '--slow'\n" + kHint},
