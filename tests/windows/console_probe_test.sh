@@ -50,7 +50,9 @@ check ControlBytesDropped '' 'a[2Jb' "text=$(printf 'a\033[2Jb')"
 check CursorAndClearingWriteNothingToAFile '' 'a' move=10,5 clear text=a
 check PauseNeverReturnsEarly '' '+++' timedpause=250 timedpause=0 timedpause=-5
 check MissingCueIsIgnored '' '~' cue=no-such-cue.wav
-check KeyWithoutAConsoleEndsTheRun 'y' 'before' text=before key text=never
+# Keys from a file as on POSIX: each byte a key, a line feed Enter, a terminal's sequence for
+# Page Down its two codes; the end of the input ends the run at the next key.
+check KeysFromTheInput 'y\n\033[6~' 'before[121][13][224][81]' text=before key key key key key text=never
 
 ((failures == 0)) || {
   echo "$failures case(s) failed"

@@ -19,6 +19,9 @@
 //                    terminal grows (wine keeps this; Windows would not)
 //   buffer W H       the buffer blanked and resized to W x H, as a terminal that resizes the
 //                    buffer itself and moves its text about (Windows Terminal)
+// and one more line reads the active buffer as it is at that moment, for a test to compare:
+//   look NAME        notes "NAME cursor C,R shown" (or "hidden"), the cursor's 1-based place
+//                    in the window, and "NAME row R TEXT" for each row with text on it
 #define WIN32_LEAN_AND_MEAN
 #define NOMINMAX
 #include <windows.h>
@@ -83,8 +86,9 @@ void Note(std::FILE* report, const char* when, const ConsoleState& state) {
   std::fflush(report);
 }
 
-// Each row of the active buffer's window with text on it, as UTF-8 with trailing blanks cut.
-void NoteRows(std::FILE* report) {
+// Each row of the active buffer's window with text on it, as UTF-8 with trailing blanks cut,
+// each line opened with `opening`.
+void NoteRows(std::FILE* report, const std::string& opening = "") {
   HANDLE active = OpenActiveBuffer();
   CONSOLE_SCREEN_BUFFER_INFO info;
   if (active == INVALID_HANDLE_VALUE || !GetConsoleScreenBufferInfo(active, &info)) {
@@ -102,7 +106,8 @@ void NoteRows(std::FILE* report) {
     char bytes[1024];
     const int length = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
                                            bytes, sizeof bytes, nullptr, nullptr);
-    std::fprintf(report, "row %d %.*s\n", row - info.srWindow.Top + 1, length, bytes);
+    std::fprintf(report, "%srow %d %.*s\n", opening.c_str(), row - info.srWindow.Top + 1, length,
+                 bytes);
   }
   CloseHandle(active);
 }
@@ -136,10 +141,28 @@ BOOL WINAPI OutliveBreaks(DWORD event) {
   return event == CTRL_C_EVENT || event == CTRL_BREAK_EVENT;
 }
 
+// The "look NAME" line of the host file: the active buffer's cursor and rows, as of now.
+bool Look(std::FILE* report, HANDLE active, const std::string& name) {
+  CONSOLE_SCREEN_BUFFER_INFO info;
+  CONSOLE_CURSOR_INFO cursor;
+  if (!GetConsoleScreenBufferInfo(active, &info) || !GetConsoleCursorInfo(active, &cursor)) {
+    return false;
+  }
+  std::fprintf(report, "%s cursor %d,%d %s\n", name.c_str(),
+               info.dwCursorPosition.X - info.srWindow.Left + 1,
+               info.dwCursorPosition.Y - info.srWindow.Top + 1,
+               cursor.bVisible ? "shown" : "hidden");
+  NoteRows(report, name + " ");
+  return true;
+}
+
 // One line of the host file done to the active buffer; false for a line it does not know.
-bool DoAsTheHost(HANDLE active, const std::string& line) {
+bool DoAsTheHost(std::FILE* report, HANDLE active, const std::string& line) {
   std::istringstream words(line);
   std::string what;
+  if (line.rfind("look ", 0) == 0) {
+    return Look(report, active, line.substr(5));
+  }
   int columns = 0;
   int rows = 0;
   if (!(words >> what >> columns >> rows) || columns <= 0 || rows <= 0) {
@@ -185,7 +208,7 @@ void ActAsTheHost(std::FILE* report, const char* hostFile) {
   HANDLE active = OpenActiveBuffer();
   std::istringstream lines(text);
   for (std::string line; std::getline(lines, line);) {
-    const bool done = active != INVALID_HANDLE_VALUE && DoAsTheHost(active, line);
+    const bool done = active != INVALID_HANDLE_VALUE && DoAsTheHost(report, active, line);
     std::fprintf(report, "host %s%s\n", line.c_str(), done ? "" : " failed");
   }
   std::fflush(report);
