@@ -82,6 +82,16 @@ send_keys C-c
 wait_for_end
 check_given_back "$report" pausing
 
+# A key without a character gives both its codes at once: the second is not waited for.
+start ExtendedKeyGivesBothCodes text=go key key text=done pause=60000
+wait_at 1 1 go
+wait_for_raw_keys
+send_keys PageDown
+wait_at 1 1 'go[224][81]done'
+send_keys C-c
+wait_for_end
+check_given_back "$report" done
+
 # Ctrl+C during a pause, with the console in the game's own input mode.
 start CtrlCDuringAPause text=pausing pause=60000 text=never
 wait_at 1 1 pausing

@@ -31,6 +31,7 @@ HANDLE gConsoleInput = INVALID_HANDLE_VALUE;
 DWORD gSavedInputMode = 0;
 bool gInputModeTaken = false;
 bool gInputIsConsole = false;  // standard input is the console, not a file or a pipe
+bool gPrefixGiven = false;     // the last key read gave 0 or 224, perhaps a prefix
 
 // The console's own input, whatever standard input is: the key read uses it in any case.
 HANDLE OpenConsoleInput() {
@@ -194,11 +195,17 @@ int ReadKey() {
   DWORD mode = 0;
   const bool console =
       gConsoleInput != INVALID_HANDLE_VALUE && GetConsoleMode(gConsoleInput, &mode);
+  // The code after a prefix is held by the C run time, not in the console's input, so the
+  // read that gives it waits for nothing.
+  const bool codeOwed = gPrefixGiven && _kbhit() != 0;
   if (console) {
     SetConsoleMode(gConsoleInput, 0);
-    WaitForAKey(gConsoleInput);
+    if (!codeOwed) {
+      WaitForAKey(gConsoleInput);
+    }
   }
   const int result = _getch();
+  gPrefixGiven = !codeOwed && (result == 0 || result == 0xE0);
   if (console) {
     SetConsoleMode(gConsoleInput, mode);
   }
