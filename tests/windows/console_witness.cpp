@@ -1,11 +1,14 @@
 // Runs a program in this console and writes down what it did to the console, for the tests of
 // the Windows console under wine, whose terminal shows only part of it:
-//   console_witness.exe <report file> [--type-ahead TEXT] [--host FILE] <program> [arguments...]
+//   console_witness.exe <report file> [--type-ahead TEXT] [--host FILE] [--code-page N]
+//                       <program> [arguments...]
 // Before the program starts the witness writes a line of its own into the console, as a
 // shell's text would stand there, and types TEXT ahead into the console's input, "^" and a
 // letter standing for that Ctrl key (^M is Enter): keys a terminal under wine cannot send. While
 // the program runs, every input mode and every size of the active screen buffer it sees is added to
-// the report at once, so a test can wait for a mode. Once the program has ended: its exit status,
+// the report at once, so a test can wait for a mode. With --code-page the console's input and
+// output code pages become N first, as a Windows console's are its OEM code page (850, 437 and
+// the like) unless someone changes them. Once the program has ended: its exit status,
 // the input mode, the active buffer's size and the text of its rows. The witness lives through
 // Ctrl+C and Ctrl+Break, and exits with the program's status.
 //
@@ -27,6 +30,7 @@
 #include <windows.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -256,6 +260,10 @@ int main(int argc, char** argv) {
       TypeAhead(input, argv[program + 1]);
     } else if (option == "--host") {
       hostFile = argv[program + 1];
+    } else if (option == "--code-page") {
+      const UINT codePage = static_cast<UINT>(std::atoi(argv[program + 1]));
+      SetConsoleCP(codePage);
+      SetConsoleOutputCP(codePage);
     } else {
       std::fprintf(stderr, "console_witness: unknown option %s\n", option.c_str());
       return 2;

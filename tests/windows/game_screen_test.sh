@@ -26,7 +26,9 @@ name_prompt="What is your first name?"
 target_prompt="Enter the number of points required to win from 1000 to 5000:"
 bet_prompt="Enter a number from 2 to 12 to bet on, 13 for odd, 14 for even"
 
-# start <case> <columns> <rows>: the game under the witness in a pane of that size.
+# start <case> <columns> <rows> [game arguments...]: the game under the witness in a pane of
+# that size, the console's code pages 850 as a Windows console's are in Western Europe. Standard
+# error goes to the pane's log, or with errors_in_console=yes to the console itself.
 start() {
   pane=$1
   report=$scratch/$pane.report
@@ -34,11 +36,12 @@ start() {
   pane_log=$scratch/$pane.log
   host_file=$scratch/$pane.host
   echo "case $pane"
-  local command
+  local command errors="2>>'$pane_log'"
+  [[ -z ${errors_in_console:-} ]] || errors=""
   command=$(printf '%q ' tumblebet_windows_console_witness.exe "$report" \
-    --host "Z:${host_file//\//\\}" tumblebet.exe)
+    --host "Z:${host_file//\//\\}" --code-page 850 tumblebet.exe "${@:4}")
   tmux_ new-session -d -s "$pane" -x "$2" -y "$3" \
-    "cd '$build' && wine $command 2>>'$pane_log'; echo \$? >'$status_file'; sleep 600"
+    "cd '$build' && wine $command $errors; echo \$? >'$status_file'; sleep 600"
   wait_for_report "$report" '^before '
 }
 
@@ -177,4 +180,10 @@ expected_below="row 22 $target_prompt"$'\n'"row 23 $x80"$'\n'"row 24 $x80"$'\n'"
 send_keys C-c
 wait_for_end
 check_given_back "$report" "$target_prompt"
+# A usage error names the option as it was typed, whatever the console's code page: standard
+# error reaches the console as UTF-16.
+errors_in_console=yes start UsageErrorReadsBackIntact 100 30 --sëed=5
+wait_for_end 2
+grep -qx "row [0-9]* tumblebet: unknown option '--sëed=5'" "$report" ||
+  fail "the usage error does not read back intact: $(grep '^row ' "$report")"
 echo "all cases passed"

@@ -59,23 +59,31 @@ void WriteAll(const Unit* next, std::size_t count, Write write) {
   }
 }
 
+void WriteToOutput(const std::string& text) {
+  SendText(gOutput, gOutputIsConsole, text);
+}
+
+}  // namespace
+
 // Text goes to a console as UTF-16, so it shows right whatever the console's code page;
 // to a file or pipe as the UTF-8 bytes themselves.
-void WriteToOutput(const std::string& text) {
-  if (text.empty() || gOutput == INVALID_HANDLE_VALUE || gOutput == nullptr) {
+void SendText(void* handle, bool toConsole, std::string_view text) {
+  if (text.empty() || handle == INVALID_HANDLE_VALUE || handle == nullptr) {
     return;
   }
-  if (gOutputIsConsole) {
+  if (toConsole) {
     const std::wstring wide = WideFromCodePage(text, CP_UTF8);
-    WriteAll(wide.data(), wide.size(), [](const wchar_t* units, DWORD count, DWORD* written) {
-      return WriteConsoleW(gOutput, units, count, written, nullptr) != 0;
+    WriteAll(wide.data(), wide.size(), [handle](const wchar_t* units, DWORD count, DWORD* written) {
+      return WriteConsoleW(handle, units, count, written, nullptr) != 0;
     });
   } else {
-    WriteAll(text.data(), text.size(), [](const char* bytes, DWORD count, DWORD* written) {
-      return WriteFile(gOutput, bytes, count, written, nullptr) != 0;
+    WriteAll(text.data(), text.size(), [handle](const char* bytes, DWORD count, DWORD* written) {
+      return WriteFile(handle, bytes, count, written, nullptr) != 0;
     });
   }
 }
+
+namespace {
 
 // Every piece written to std::cout goes to the screen copy and the console at once.
 class ConsoleBuffer : public PieceBuffer {

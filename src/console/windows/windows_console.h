@@ -27,6 +27,10 @@ void TakeOverOutput();
 void RestoreOutput();
 void ReleaseOutput();
 
+// Writes all of `text` (UTF-8) to the handle (a HANDLE): to a console as UTF-16, so it shows
+// right whatever the console's code page; to a file or a pipe as the bytes themselves.
+void SendText(void* handle, bool toConsole, std::string_view text);
+
 // Shows the cursor where the game waits for input, or hides it again once the read is done;
 // on a console only. The size message hides it meanwhile, and the repaint after it shows it
 // again as it was wanted.
