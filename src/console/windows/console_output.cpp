@@ -6,6 +6,10 @@
 // run: the player's own buffer, scrollback and all, is left as it was and comes back at the
 // end, as a terminal's alternate screen does.
 //
+// Output that is no console (a file, a pipe) gets the text alone, as a transcript of lines
+// (transcript.h): nothing places text there, and text that only a screen could place would
+// otherwise run together.
+//
 // The game's text goes through the shared screen copy, which wraps eagerly at column 80 and
 // writes every wrap out as an explicit CR LF. The console's own wrapping at the end of a row
 // is switched off for the whole run, so that CR LF is the only wrap, whatever the console's
@@ -29,12 +33,14 @@
 #include "console/screen_model.h"
 #include "console/size_message.h"
 #include "console/windows/code_pages.h"
+#include "console/windows/transcript.h"
 #include "console/windows/windows_console.h"
 
 namespace {
 
 ScreenModel gScreen;
 Utf8Decoder gDecoder;
+Transcript gTranscript;  // output that is no console
 
 HANDLE gOutput = INVALID_HANDLE_VALUE;  // where the game writes: its own buffer or standard output
 bool gOutputIsConsole = false;
@@ -59,8 +65,24 @@ void WriteAll(const Unit* next, std::size_t count, Write write) {
   }
 }
 
-void WriteToOutput(const std::string& text) {
-  SendText(gOutput, gOutputIsConsole, text);
+// What the screen copy shows at the cursor, on the console or in the transcript.
+void WriteToOutput(const std::string& shown) {
+  if (gOutputIsConsole) {
+    SendText(gOutput, true, shown);
+    return;
+  }
+  std::string text;
+  TranscribeText(gTranscript, shown, text);
+  SendText(gOutput, false, text);
+}
+
+// The cursor leaves its row: in the transcript the line ends.
+void EndTranscriptLine() {
+  if (!gOutputIsConsole) {
+    std::string text;
+    TranscribeLineEnd(gTranscript, text);
+    SendText(gOutput, false, text);
+  }
 }
 
 }  // namespace
@@ -287,6 +309,9 @@ void RestoreOutput() {
 void ReleaseOutput() {
   StopWatchingWindowSize();
   RestoreOutput();
+  // Without a turn: a transcript has no size rule's thread beside the game, and the game's own
+  // thread may have been stopped anywhere when the process ends.
+  EndTranscriptLine();
   if (gSavedCoutBuffer != nullptr) {
     std::cout.rdbuf(gSavedCoutBuffer);
     gSavedCoutBuffer = nullptr;
@@ -314,7 +339,7 @@ void EditLineOnScreen(LineEditor& editor, const DecodedKey& key, std::string_vie
   EditLine(editor, gScreen, key, bytes, terminal);
   if (!gOutputIsConsole) {
     if (editor.finished) {
-      WriteToOutput(editor.line + "\r\n");  // the line as typed, as plain text
+      WriteToOutput(editor.line + "\r\n");  // the line as typed
     }
     return;
   }
@@ -326,7 +351,14 @@ void EditLineOnScreen(LineEditor& editor, const DecodedKey& key, std::string_vie
 
 void MoveCursor(int column, int row) {
   OutputTurn turn;
-  if (PlaceCursor(gScreen, column, row) && gOutputIsConsole) {
+  const int rowBefore = gScreen.row;
+  if (!PlaceCursor(gScreen, column, row)) {
+    return;
+  }
+  if (row != rowBefore) {
+    EndTranscriptLine();
+  }
+  if (gOutputIsConsole) {
     SetConsoleCursorPosition(gOutput,
                              COORD{static_cast<SHORT>(column - 1), static_cast<SHORT>(row - 1)});
   }
@@ -335,6 +367,7 @@ void MoveCursor(int column, int row) {
 // What the command interpreter's "cls" does, without starting a process.
 void ClearScreen() {
   OutputTurn turn;
+  EndTranscriptLine();
   ClearModel(gScreen);
   ClearConsoleBuffer();
 }
