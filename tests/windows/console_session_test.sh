@@ -68,6 +68,17 @@ send_keys C-c
 wait_for_end
 check_given_back "$report" waiting
 
+# Ctrl+C during a line read, whose input mode (line input and echo off) must not outlive the
+# run either.
+start CtrlCDuringALineRead text=name: line text=never
+wait_for_report "$report" '^during input 0x1 '
+wait_for_raw_keys
+send_keys -l 'Ann'
+wait_at 1 1 'name:Ann'
+send_keys C-c
+wait_for_end
+check_given_back "$report" 'name:Ann'
+
 # The cursor shows only while the game waits for input: at a key read, where the text before it
 # ends, and not in the pause after it.
 start CursorShownOnlyWhileReading text=waiting key text=pausing pause=60000 text=never
