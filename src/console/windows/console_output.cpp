@@ -222,8 +222,7 @@ void PlaceConsoleCursor() {
       gOutput, COORD{static_cast<SHORT>(gScreen.column - 1), static_cast<SHORT>(gScreen.row - 1)});
 }
 
-// While a line is typed the console's own wrapping stays off too, since the echo is drawn from
-// the copy.
+// For the whole run, while a line is typed too: the echo of a line is drawn from the copy.
 void TurnOffConsoleWrap() {
   const DWORD mode = gSavedOutputMode | ENABLE_PROCESSED_OUTPUT;
   SetConsoleMode(gOutput, mode & ~DWORD{ENABLE_WRAP_AT_EOL_OUTPUT});
