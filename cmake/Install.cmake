@@ -6,7 +6,8 @@
 #   - laid out as Debian lays out games (TUMBLEBET_DEBIAN_LAYOUT, the package preset), in
 #     games/ and share/games/tumblebet/, with the package's copyright and changelog;
 #   - on Windows, the folder a player unpacks: tumblebet.exe with data\ beside it, and
-#     README.txt and LICENSE.txt with Windows line ends.
+#     README.txt, LICENSE.txt and THIRD-PARTY-NOTICES.txt (the notices of the libraries linked
+#     into the executable) with Windows line ends.
 # Elsewhere the manual page goes in share/man/man6/, the desktop entry, its icon and the
 # AppStream metainfo where desktops and software catalogues look, and the README in
 # share/doc/tumblebet/. Only the game is installed: the rooms' libraries and the back ends
@@ -26,7 +27,10 @@ if(WIN32)
   configure_file(${PROJECT_SOURCE_DIR}/packaging/windows/README.txt.in README.txt @ONLY
                  NEWLINE_STYLE CRLF)
   configure_file(${PROJECT_SOURCE_DIR}/LICENSE LICENSE.txt @ONLY NEWLINE_STYLE CRLF)
+  include(${CMAKE_CURRENT_LIST_DIR}/WindowsNotices.cmake)
+  tumblebet_windows_notices(${CMAKE_CURRENT_BINARY_DIR}/THIRD-PARTY-NOTICES.txt)
   install(FILES ${CMAKE_CURRENT_BINARY_DIR}/README.txt ${CMAKE_CURRENT_BINARY_DIR}/LICENSE.txt
+                ${CMAKE_CURRENT_BINARY_DIR}/THIRD-PARTY-NOTICES.txt
           DESTINATION .)
   return()
 endif()

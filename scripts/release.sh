@@ -113,7 +113,8 @@ echo "--- the Windows folder"
 cmake --preset windows-release "${settings[@]}" >/dev/null
 cmake --build --preset windows-release
 windows=tumblebet-$version-windows-x86_64
-cmake --install build/windows-release --prefix "$work/stage/$windows" >/dev/null
+# --strip drops the debug sections the toolchain's static libraries bring (2.6 MB to 1.0 MB).
+cmake --install build/windows-release --strip --prefix "$work/stage/$windows" >/dev/null
 zip_folder "$work/stage" "$windows" "$out/$windows.zip"
 
 echo "--- the browser build"

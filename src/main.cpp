@@ -1,7 +1,9 @@
-// The entry point: read the command line, take over the console, apply the options (pace,
-// cues, the draws' seed), show the title, play. Help, the version and a usage error are
-// written before the console is opened, so they leave the terminal as it was.
+// The entry point: take the arguments, read the command line, take over the console, apply the
+// options (pace, cues, the draws' seed), show the title, play. Help, the version and a usage
+// error are written before the console is opened, so they leave the terminal as it was.
 #include <iostream>
+#include <string>
+#include <vector>
 
 #include "command_line.h"
 #include "console/console.h"
@@ -30,7 +32,13 @@ int EndPrinting() {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  const CommandLine command = ParseCommandLine(argc, argv);
+  const std::vector<std::string> arguments = StartProgram(argc, argv);
+  std::vector<const char*> pointers;
+  for (const std::string& argument : arguments) {
+    pointers.push_back(argument.c_str());
+  }
+  pointers.push_back(nullptr);
+  const CommandLine command = ParseCommandLine(static_cast<int>(arguments.size()), pointers.data());
   switch (command.action) {
     case CommandAction::kShowHelp:
       std::cout << kUsageText << HomeAddressLines();

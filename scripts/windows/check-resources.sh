@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Checks the resources of the game's executable: the version resource names the product, the
-# project's version and the licence, and the manifest makes UTF-8 the process's code page.
+# project's version and the licence, the manifest makes UTF-8 the process's code page and
+# declares the game aware of long paths, and the icon is there.
 #   check-resources.sh <windres> <program.exe> <version> <LICENSE file>
 set -euo pipefail
 windres=$1
@@ -25,4 +26,6 @@ expect "FILEVERSION ${version//./, }"
 expect "$licence."
 expect '1 24 /* RT_MANIFEST */'
 expect 'UTF-8</activeCodePage>'
+expect 'true</longPathAware>'
+expect '1 14 /* RT_GROUP_ICON */'
 exit "$status"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs the game under wine with options that only print: --version writes its one line to
-# standard output and ends with status 0; an unknown option writes its error and the hint to
-# standard error and ends with status 2. Neither opens the console.
+# standard output and /?, the Windows way of asking for help, writes the help, each ending with
+# status 0; an unknown option writes its error and the hint to standard error, in UTF-8 to a
+# file however it is spelt, and ends with status 2. None opens the console.
 #   command-line-test.sh <wine folder> <tumblebet.exe> <version>
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -15,13 +16,21 @@ if ((status != 0)) || [[ $output != "tumblebet $3" ]]; then
   failed=1
 fi
 
-errors=$(TUMBLEBET_WINE_TIMEOUT=30 "$here/wine-run.sh" "$1" "$2" --slow </dev/null 2>&1 >/dev/null)
+output=$(TUMBLEBET_WINE_TIMEOUT=30 "$here/wine-run.sh" "$1" "$2" '/?' </dev/null)
 status=$?
-errors=${errors//$'\r'/}
-if ((status != 2)) || [[ $errors != *"tumblebet: unknown option '--slow'"$'\n'"Try 'tumblebet --help' for more information."* ]]; then
-  echo "--slow ended with status $status and wrote to standard error: $errors" >&2
+output=${output//$'\r'/}
+if ((status != 0)) || [[ $output != "Usage: tumblebet [OPTION]..."$'\n'*"--seed=N"* ]]; then
+  echo "/? ended with status $status and wrote: $output" >&2
   failed=1
 fi
 
-((failed == 0)) && echo "--version printed tumblebet $3; --slow was refused with status 2"
+errors=$(TUMBLEBET_WINE_TIMEOUT=30 "$here/wine-run.sh" "$1" "$2" --slöw </dev/null 2>&1 >/dev/null)
+status=$?
+errors=${errors//$'\r'/}
+if ((status != 2)) || [[ $errors != *"tumblebet: unknown option '--slöw'"$'\n'"Try 'tumblebet --help' for more information."* ]]; then
+  echo "--slöw ended with status $status and wrote to standard error: $errors" >&2
+  failed=1
+fi
+
+((failed == 0)) && echo "--version printed tumblebet $3; /? printed the help; --slöw was refused with status 2"
 exit "$failed"

@@ -1,7 +1,8 @@
 # shellcheck shell=bash
 # Sourced by the tests that play in wine's console in a tmux pane (smoke-test.sh and
-# tests/windows/console_session_test.sh), after wine-env.sh: a private tmux server, the
-# pane's rows, waits with a deadline, and the checks of the console witness's report.
+# tests/windows/console_session_test.sh, game_screen_test.sh), after wine-env.sh: a private
+# tmux server, the pane's rows, waits with a deadline, and the console witness: its host file,
+# its looks at the active buffer and the checks of its report.
 # The caller sets `pane` (the tmux session), `status_file` (where the pane's command writes
 # its exit status) and may set `pane_log` (a log shown on failure).
 # shellcheck disable=SC2154  # pane and status_file are the caller's
@@ -89,6 +90,34 @@ wait_for_report() {
   done
 }
 
+# Does a line to the active screen buffer as a console's host would, through the witness's host
+# file (see console_witness.cpp), and waits until it is done: host <line>. The caller sets
+# `host_file`, the file the witness was started with (--host).
+host() {
+  echo "$*" >"$host_file.new" && mv "$host_file.new" "$host_file"
+  wait_for_report "$report" "^host $*\$"
+}
+
+# Reads the active buffer as it is now, through the witness: look. Then looked_cursor gives
+# "C,R shown" or "C,R hidden" (the cursor's 1-based place) and looked_rows gives "row R TEXT"
+# for each row with text on it, as of that look.
+looks=0
+look() {
+  looks=$((looks + 1))
+  host "look look$looks"
+}
+looked_cursor() { sed -n "s/^look$looks cursor //p" "$report"; }
+looked_rows() { sed -n "s/^look$looks row /row /p" "$report"; }
+
+# Looks until the cursor is as given ("C,R shown" or "C,R hidden"): wait_for_looked_cursor <state>
+wait_for_looked_cursor() {
+  local deadline=$((SECONDS + wait_seconds))
+  until look && [[ $(looked_cursor) == "$1" ]]; do
+    ((SECONDS < deadline)) || fail "the witness never saw the cursor at $1, but at $(looked_cursor)"
+    sleep 0.05
+  done
+}
+
 # Checks the report of a program that has ended: while its own 80x25 screen buffer was active
 # QuickEdit was off; afterwards the input mode and the active buffer are the console's own
 # again, showing the witness's line and not the program's text:
@@ -112,7 +141,7 @@ check_given_back() {
   [[ $after == "$before" ]] || fail "the console is left at \"$after\", not \"$before\" as it was"
   grep -q "^row [0-9]* The witness's own line" "$report" ||
     fail "the console's own screen buffer is not back after the run: $(cat "$report")"
-  if grep -qF -- "$program_text" "$report"; then
+  if grep '^row ' "$report" | grep -qF -- "$program_text"; then
     fail "the program's \"$program_text\" is on the screen after the run: $(cat "$report")"
   fi
 }

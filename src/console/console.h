@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // Blanks written by EraseLine: one full row of the 80-column screen.
 constexpr int kLineWidth = 80;
@@ -22,7 +23,14 @@ constexpr int kSpaceKey = 32;
 constexpr int kEscapeKey = 27;
 constexpr int kBreakKey = 3;  // Ctrl+C, delivered as a key while ReadKey waits
 
-// Takes over the console for the whole run. Called once, first thing in main.
+// The program's start, first thing in main, before the command line is read: its arguments,
+// argv[0] first, in UTF-8 and in the form the command line reads them, with std::cerr made
+// ready to show a message in any language. Windows gives them from its wide command line, so
+// no character is lost to a code page, with its own help switch /? as --help, and writes
+// standard error to a console as UTF-16.
+std::vector<std::string> StartProgram(int argc, char* argv[]);
+
+// Takes over the console for the whole run. Called once, after the command line is read.
 void OpenConsole();
 
 // Places the cursor at the 1-based position; nothing is written or erased.

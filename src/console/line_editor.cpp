@@ -169,9 +169,14 @@ void RemoveLast(LineEditor& editor, ScreenModel& screen, std::string& terminal) 
 }
 
 void Finish(LineEditor& editor, ScreenModel& screen, std::string& terminal) {
+  editor.finished = true;
+  if (editor.lastRowEndsInPlace && screen.row == kScreenRows) {
+    PlaceCursor(screen, 1, kScreenRows);
+    terminal += '\r';
+    return;
+  }
   Utf8Decoder decoder;
   WriteText(screen, decoder, "\n", terminal);
-  editor.finished = true;
 }
 
 }  // namespace

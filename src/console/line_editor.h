@@ -44,6 +44,10 @@ struct LineEditor {
   bool finished = false;
   // Without a terminal, only a line feed ends a line and carriage returns are dropped.
   bool lineFeedOnly = false;
+  // Where the line end leaves the cursor on row 25: at column 1 of the next row, scrolling the
+  // screen as any line end there does; or, for a screen that must never scroll, at column 1 of
+  // row 25 itself.
+  bool lastRowEndsInPlace = false;
 };
 
 // Applies one decoded key whose bytes are `bytes`. A printable character is inserted while
@@ -51,7 +55,8 @@ struct LineEditor {
 // last cell of row 25 (so the echo never scrolls the screen) or a character before it was not
 // shown either; Backspace (8) removes the last whole character from the line and the screen
 // (both columns of a wide one); Enter (13) or a line feed (10) ends the line with a line end on
-// screen. Every other key (controls, Escape, extended keys) is ignored.
+// screen (on row 25, see lastRowEndsInPlace). Every other key (controls, Escape, extended keys)
+// is ignored.
 void EditLine(LineEditor& editor, ScreenModel& screen, const DecodedKey& key,
               std::string_view bytes, std::string& terminal);
 

@@ -18,8 +18,9 @@ using CueClock = std::chrono::steady_clock;
 struct LoadedCue {
   std::string path;                   // where it was found
   WavSound sound;                     // its format and length
-  std::vector<std::uint8_t> samples;  // its sound's data, in that format, where the back end
-                                      // plays from memory; empty where it plays from `path`
+  std::vector<std::uint8_t> samples;  // what the back end plays from memory: the sound's data
+                                      // in that format, or the whole file where the system
+                                      // takes a file's image (Windows' PlaySound)
 };
 
 // Finds cue `file` (a name of cues.h) and reads it; nothing when it is found nowhere or holds

@@ -207,6 +207,30 @@ TEST_F(LineEditorTest, WideCharacterThatWouldFillTheLastCellIsNotShown) {
   EXPECT_EQ(screen_.scrolls, 0);
 }
 
+// Enter on row 25 scrolls the screen as any line end there does, unless the screen must never
+// scroll: then the cursor goes to column 1 of row 25, and every row stays as it was.
+TEST_F(LineEditorTest, EnterOnTheLastRowScrollsOnlyWhereTheScreenMay) {
+  for (const bool inPlace : {false, true}) {
+    SCOPED_TRACE(inPlace ? "ends in place" : "scrolls");
+    SetUp();
+    editor_ = LineEditor{};
+    editor_.lastRowEndsInPlace = inPlace;
+    terminal_.clear();
+    PlaceCursor(screen_, 1, 24);
+    Utf8Decoder decoder;
+    std::string written;
+    WriteText(screen_, decoder, "above", written);
+    PlaceCursor(screen_, 76, 25);
+    Type("12345\r");
+    EXPECT_TRUE(editor_.finished);
+    EXPECT_EQ(editor_.line, "12345");
+    ExpectCursor(1, 25);
+    EXPECT_EQ(screen_.scrolls, inPlace ? 0 : 1);
+    EXPECT_EQ(Row(24), inPlace ? "above" : std::string(75, ' ') + "1234");
+    EXPECT_EQ(terminal_.substr(terminal_.size() - (inPlace ? 1 : 2)), inPlace ? "\r" : "\r\n");
+  }
+}
+
 struct IgnoredCase {
   const char* what;
   std::string typed;

@@ -23,9 +23,11 @@ start() {
   report=$scratch/$pane.report
   status_file=$scratch/$pane.status
   pane_log=$scratch/$pane.log
+  host_file=$scratch/$pane.host
   echo "case $pane"
   local steps
-  steps=$(printf '%q ' ${type_ahead:+--type-ahead "$type_ahead"} tumblebet_windows_console_probe.exe "$@")
+  steps=$(printf '%q ' ${type_ahead:+--type-ahead "$type_ahead"} --host "Z:${host_file//\//\\}" \
+    tumblebet_windows_console_probe.exe "$@")
   tmux_ new-session -d -s "$pane" -x 100 -y 30 \
     "cd '$build' && wine tumblebet_windows_console_witness.exe '$report' \
      $steps 2>>'$pane_log'; echo \$? >'$status_file'; sleep 600"
@@ -65,6 +67,41 @@ wait_for_raw_keys
 send_keys C-c
 wait_for_end
 check_given_back "$report" waiting
+
+# Ctrl+C during a line read, whose input mode (line input and echo off) must not outlive the
+# run either.
+start CtrlCDuringALineRead text=name: line text=never
+wait_for_report "$report" '^during input 0x1 '
+wait_for_raw_keys
+send_keys -l 'Ann'
+wait_at 1 1 'name:Ann'
+send_keys C-c
+wait_for_end
+check_given_back "$report" 'name:Ann'
+
+# The cursor shows only while the game waits for input: at a key read, where the text before it
+# ends, and not in the pause after it.
+start CursorShownOnlyWhileReading text=waiting key text=pausing pause=60000 text=never
+wait_at 1 1 waiting
+wait_for_looked_cursor "8,1 shown"
+wait_for_raw_keys
+send_keys x
+wait_at 1 1 'waiting[120]pausing'
+look
+[[ $(looked_cursor) == "20,1 hidden" ]] || fail "the cursor during the pause: $(looked_cursor)"
+send_keys C-c
+wait_for_end
+check_given_back "$report" pausing
+
+# A key without a character gives both its codes at once: the second is not waited for.
+start ExtendedKeyGivesBothCodes text=go key key text=done pause=60000
+wait_at 1 1 go
+wait_for_raw_keys
+send_keys PageDown
+wait_at 1 1 'go[224][81]done'
+send_keys C-c
+wait_for_end
+check_given_back "$report" done
 
 # Ctrl+C during a pause, with the console in the game's own input mode.
 start CtrlCDuringAPause text=pausing pause=60000 text=never

@@ -1,11 +1,14 @@
 // Runs a program in this console and writes down what it did to the console, for the tests of
 // the Windows console under wine, whose terminal shows only part of it:
-//   console_witness.exe <report file> [--type-ahead TEXT] [--host FILE] <program> [arguments...]
+//   console_witness.exe <report file> [--type-ahead TEXT] [--host FILE] [--code-page N]
+//                       <program> [arguments...]
 // Before the program starts the witness writes a line of its own into the console, as a
 // shell's text would stand there, and types TEXT ahead into the console's input, "^" and a
 // letter standing for that Ctrl key (^M is Enter): keys a terminal under wine cannot send. While
 // the program runs, every input mode and every size of the active screen buffer it sees is added to
-// the report at once, so a test can wait for a mode. Once the program has ended: its exit status,
+// the report at once, so a test can wait for a mode. With --code-page the console's input and
+// output code pages become N first, as a Windows console's are its OEM code page (850, 437 and
+// the like) unless someone changes them. Once the program has ended: its exit status,
 // the input mode, the active buffer's size and the text of its rows. The witness lives through
 // Ctrl+C and Ctrl+Break, and exits with the program's status.
 //
@@ -19,11 +22,15 @@
 //                    terminal grows (wine keeps this; Windows would not)
 //   buffer W H       the buffer blanked and resized to W x H, as a terminal that resizes the
 //                    buffer itself and moves its text about (Windows Terminal)
+// and one more line reads the active buffer as it is at that moment, for a test to compare:
+//   look NAME        notes "NAME cursor C,R shown" (or "hidden"), the cursor's 1-based place
+//                    in the window, and "NAME row R TEXT" for each row with text on it
 #define WIN32_LEAN_AND_MEAN
 #define NOMINMAX
 #include <windows.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -83,8 +90,9 @@ void Note(std::FILE* report, const char* when, const ConsoleState& state) {
   std::fflush(report);
 }
 
-// Each row of the active buffer's window with text on it, as UTF-8 with trailing blanks cut.
-void NoteRows(std::FILE* report) {
+// Each row of the active buffer's window with text on it, as UTF-8 with trailing blanks cut,
+// each line opened with `opening`.
+void NoteRows(std::FILE* report, const std::string& opening = "") {
   HANDLE active = OpenActiveBuffer();
   CONSOLE_SCREEN_BUFFER_INFO info;
   if (active == INVALID_HANDLE_VALUE || !GetConsoleScreenBufferInfo(active, &info)) {
@@ -102,7 +110,8 @@ void NoteRows(std::FILE* report) {
     char bytes[1024];
     const int length = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
                                            bytes, sizeof bytes, nullptr, nullptr);
-    std::fprintf(report, "row %d %.*s\n", row - info.srWindow.Top + 1, length, bytes);
+    std::fprintf(report, "%srow %d %.*s\n", opening.c_str(), row - info.srWindow.Top + 1, length,
+                 bytes);
   }
   CloseHandle(active);
 }
@@ -136,10 +145,28 @@ BOOL WINAPI OutliveBreaks(DWORD event) {
   return event == CTRL_C_EVENT || event == CTRL_BREAK_EVENT;
 }
 
+// The "look NAME" line of the host file: the active buffer's cursor and rows, as of now.
+bool Look(std::FILE* report, HANDLE active, const std::string& name) {
+  CONSOLE_SCREEN_BUFFER_INFO info;
+  CONSOLE_CURSOR_INFO cursor;
+  if (!GetConsoleScreenBufferInfo(active, &info) || !GetConsoleCursorInfo(active, &cursor)) {
+    return false;
+  }
+  std::fprintf(report, "%s cursor %d,%d %s\n", name.c_str(),
+               info.dwCursorPosition.X - info.srWindow.Left + 1,
+               info.dwCursorPosition.Y - info.srWindow.Top + 1,
+               cursor.bVisible ? "shown" : "hidden");
+  NoteRows(report, name + " ");
+  return true;
+}
+
 // One line of the host file done to the active buffer; false for a line it does not know.
-bool DoAsTheHost(HANDLE active, const std::string& line) {
+bool DoAsTheHost(std::FILE* report, HANDLE active, const std::string& line) {
   std::istringstream words(line);
   std::string what;
+  if (line.rfind("look ", 0) == 0) {
+    return Look(report, active, line.substr(5));
+  }
   int columns = 0;
   int rows = 0;
   if (!(words >> what >> columns >> rows) || columns <= 0 || rows <= 0) {
@@ -185,7 +212,7 @@ void ActAsTheHost(std::FILE* report, const char* hostFile) {
   HANDLE active = OpenActiveBuffer();
   std::istringstream lines(text);
   for (std::string line; std::getline(lines, line);) {
-    const bool done = active != INVALID_HANDLE_VALUE && DoAsTheHost(active, line);
+    const bool done = active != INVALID_HANDLE_VALUE && DoAsTheHost(report, active, line);
     std::fprintf(report, "host %s%s\n", line.c_str(), done ? "" : " failed");
   }
   std::fflush(report);
@@ -233,6 +260,10 @@ int main(int argc, char** argv) {
       TypeAhead(input, argv[program + 1]);
     } else if (option == "--host") {
       hostFile = argv[program + 1];
+    } else if (option == "--code-page") {
+      const UINT codePage = static_cast<UINT>(std::atoi(argv[program + 1]));
+      SetConsoleCP(codePage);
+      SetConsoleOutputCP(codePage);
     } else {
       std::fprintf(stderr, "console_witness: unknown option %s\n", option.c_str());
       return 2;

@@ -1,13 +1,20 @@
 // The Windows console's output side: the game's own screen buffer, std::cout's stream buffer,
-// cursor placement and clearing.
+// cursor placement and clearing, the cursor shown only while the game waits for input, and the
+// echo of a line being typed.
 //
 // The game gets a screen buffer of its own, 80x25 where the host allows it, active for the
 // run: the player's own buffer, scrollback and all, is left as it was and comes back at the
 // end, as a terminal's alternate screen does.
 //
+// Output that is no console (a file, a pipe) gets the text alone, as a transcript of lines
+// (transcript.h): nothing places text there, and text that only a screen could place would
+// otherwise run together.
+//
 // The game's text goes through the shared screen copy, which wraps eagerly at column 80 and
 // writes every wrap out as an explicit CR LF. The console's own wrapping at the end of a row
-// is switched off meanwhile, so that CR LF is the only wrap, whatever the console's width.
+// is switched off for the whole run, so that CR LF is the only wrap, whatever the console's
+// width. A typed line is echoed by the shared line editor into the copy, and its rows are
+// drawn from there, so that no line ever scrolls the buffer.
 //
 // Every change of the copy and every write happen in an output turn (see size_watch.cpp),
 // and so do the size message and the repaint from the copy, which the size rule's thread
@@ -21,16 +28,19 @@
 #include <string>
 
 #include "console/console.h"
+#include "console/line_editor.h"
 #include "console/piece_buffer.h"
 #include "console/screen_model.h"
 #include "console/size_message.h"
 #include "console/windows/code_pages.h"
+#include "console/windows/transcript.h"
 #include "console/windows/windows_console.h"
 
 namespace {
 
 ScreenModel gScreen;
 Utf8Decoder gDecoder;
+Transcript gTranscript;  // output that is no console
 
 HANDLE gOutput = INVALID_HANDLE_VALUE;  // where the game writes: its own buffer or standard output
 bool gOutputIsConsole = false;
@@ -38,8 +48,11 @@ DWORD gSavedOutputMode = 0;                     // gOutput's mode when the run t
 HANDLE gOriginalBuffer = INVALID_HANDLE_VALUE;  // the player's buffer, while the game has its own
 WORD gSavedAttributes = FOREGROUND_RED | FOREGROUND_GREEN | FOREGROUND_BLUE;
 std::streambuf* gSavedCoutBuffer = nullptr;
-CONSOLE_CURSOR_INFO gShownCursor{};  // the cursor as it was before the size message hid it
-bool gCursorHidden = false;
+bool gCursorWanted = false;  // whether the game waits for input, which shows the cursor
+// The cursor of gOutput as the run found it, put back at the end where that is the player's
+// own buffer.
+CONSOLE_CURSOR_INFO gStartCursor{};
+bool gStartCursorKnown = false;
 
 // Hands `write` the units still to go until all have gone or it fails.
 template <typename Unit, typename Write>
@@ -52,23 +65,47 @@ void WriteAll(const Unit* next, std::size_t count, Write write) {
   }
 }
 
-// Text goes to a console as UTF-16, so it shows right whatever the console's code page;
-// to a file or pipe as the UTF-8 bytes themselves.
-void WriteToOutput(const std::string& text) {
-  if (text.empty() || gOutput == INVALID_HANDLE_VALUE || gOutput == nullptr) {
+// What the screen copy shows at the cursor, on the console or in the transcript.
+void WriteToOutput(const std::string& shown) {
+  if (gOutputIsConsole) {
+    SendText(gOutput, true, shown);
     return;
   }
-  if (gOutputIsConsole) {
+  std::string text;
+  TranscribeText(gTranscript, shown, text);
+  SendText(gOutput, false, text);
+}
+
+// The cursor leaves its row: in the transcript the line ends.
+void EndTranscriptLine() {
+  if (!gOutputIsConsole) {
+    std::string text;
+    TranscribeLineEnd(gTranscript, text);
+    SendText(gOutput, false, text);
+  }
+}
+
+}  // namespace
+
+// Text goes to a console as UTF-16, so it shows right whatever the console's code page;
+// to a file or pipe as the UTF-8 bytes themselves.
+void SendText(void* handle, bool toConsole, std::string_view text) {
+  if (text.empty() || handle == INVALID_HANDLE_VALUE || handle == nullptr) {
+    return;
+  }
+  if (toConsole) {
     const std::wstring wide = WideFromCodePage(text, CP_UTF8);
-    WriteAll(wide.data(), wide.size(), [](const wchar_t* units, DWORD count, DWORD* written) {
-      return WriteConsoleW(gOutput, units, count, written, nullptr) != 0;
+    WriteAll(wide.data(), wide.size(), [handle](const wchar_t* units, DWORD count, DWORD* written) {
+      return WriteConsoleW(handle, units, count, written, nullptr) != 0;
     });
   } else {
-    WriteAll(text.data(), text.size(), [](const char* bytes, DWORD count, DWORD* written) {
-      return WriteFile(gOutput, bytes, count, written, nullptr) != 0;
+    WriteAll(text.data(), text.size(), [handle](const char* bytes, DWORD count, DWORD* written) {
+      return WriteFile(handle, bytes, count, written, nullptr) != 0;
     });
   }
 }
+
+namespace {
 
 // Every piece written to std::cout goes to the screen copy and the console at once.
 class ConsoleBuffer : public PieceBuffer {
@@ -172,20 +209,23 @@ void WriteAt(int column, int row, const std::string& text) {
                                &done);
 }
 
-void HideCursor() {
-  if (gCursorHidden || !GetConsoleCursorInfo(gOutput, &gShownCursor)) {
-    return;
+void SetCursorShown(bool shown) {
+  CONSOLE_CURSOR_INFO cursor;
+  if (GetConsoleCursorInfo(gOutput, &cursor)) {
+    cursor.bVisible = shown ? TRUE : FALSE;
+    SetConsoleCursorInfo(gOutput, &cursor);
   }
-  CONSOLE_CURSOR_INFO hidden = gShownCursor;
-  hidden.bVisible = FALSE;
-  gCursorHidden = SetConsoleCursorInfo(gOutput, &hidden) != 0;
 }
 
-void ShowCursorAgain() {
-  if (gCursorHidden) {
-    SetConsoleCursorInfo(gOutput, &gShownCursor);
-    gCursorHidden = false;
-  }
+void PlaceConsoleCursor() {
+  SetConsoleCursorPosition(
+      gOutput, COORD{static_cast<SHORT>(gScreen.column - 1), static_cast<SHORT>(gScreen.row - 1)});
+}
+
+// For the whole run, while a line is typed too: the echo of a line is drawn from the copy.
+void TurnOffConsoleWrap() {
+  const DWORD mode = gSavedOutputMode | ENABLE_PROCESSED_OUTPUT;
+  SetConsoleMode(gOutput, mode & ~DWORD{ENABLE_WRAP_AT_EOL_OUTPUT});
 }
 
 }  // namespace
@@ -208,7 +248,7 @@ WindowRecord LookAtWindow() {
 // On a blank buffer with the window at its top left, so the message is in view.
 void DrawSizeMessage(int columns, int rows) {
   ClearConsoleBuffer();
-  HideCursor();
+  SetCursorShown(false);
   for (const MessageLine& line : SizeMessage(columns, rows)) {
     WriteAt(line.column, line.row, line.text);
   }
@@ -221,9 +261,8 @@ void RepaintFromCopy() {
     text.erase(text.find_last_not_of(' ') + 1);
     WriteAt(1, row, text);
   }
-  SetConsoleCursorPosition(
-      gOutput, COORD{static_cast<SHORT>(gScreen.column - 1), static_cast<SHORT>(gScreen.row - 1)});
-  ShowCursorAgain();
+  PlaceConsoleCursor();
+  SetCursorShown(gCursorWanted);
 }
 
 void TakeOverOutput() {
@@ -241,8 +280,10 @@ void TakeOverOutput() {
       GetConsoleMode(gOutput, &mode);
     }
     gSavedOutputMode = mode;
-    LetConsoleWrap(false);
+    TurnOffConsoleWrap();
     ClearConsoleBuffer();
+    gStartCursorKnown = GetConsoleCursorInfo(gOutput, &gStartCursor) != 0;
+    SetCursorShown(false);  // until the game first waits for input
   }
   gSavedCoutBuffer = std::cout.rdbuf(&buffer);
   ClearModel(gScreen);
@@ -252,42 +293,71 @@ void TakeOverOutput() {
 }
 
 // The player's buffer comes back as it was; only when the game had none of its own was
-// anything changed there.
+// anything changed there: its mode and its cursor.
 void RestoreOutput() {
   if (gOriginalBuffer != INVALID_HANDLE_VALUE) {
     SetConsoleActiveScreenBuffer(gOriginalBuffer);
   } else if (gOutputIsConsole) {
     SetConsoleMode(gOutput, gSavedOutputMode);
+    if (gStartCursorKnown) {
+      SetConsoleCursorInfo(gOutput, &gStartCursor);
+    }
   }
 }
 
 void ReleaseOutput() {
   StopWatchingWindowSize();
   RestoreOutput();
+  // Without a turn: a transcript has no size rule's thread beside the game, and the game's own
+  // thread may have been stopped anywhere when the process ends.
+  EndTranscriptLine();
   if (gSavedCoutBuffer != nullptr) {
     std::cout.rdbuf(gSavedCoutBuffer);
     gSavedCoutBuffer = nullptr;
   }
 }
 
-void LetConsoleWrap(bool wrap) {
-  if (!gOutputIsConsole) {
+// The copy's cursor is the console's already: text and cursor moves keep them together.
+void ShowCursorForInput(bool shown) {
+  OutputTurn turn;
+  if (!gOutputIsConsole || shown == gCursorWanted) {
     return;
   }
-  DWORD mode = gSavedOutputMode | ENABLE_PROCESSED_OUTPUT;
-  mode = wrap ? (mode | ENABLE_WRAP_AT_EOL_OUTPUT) : (mode & ~DWORD{ENABLE_WRAP_AT_EOL_OUTPUT});
-  SetConsoleMode(gOutput, mode);
+  gCursorWanted = shown;
+  SetCursorShown(shown);
 }
 
-void NoteEchoedText(std::string_view text) {
+// The rows the key changed are drawn again from the copy, blanks and all, the cursor placed
+// after them. The copy never scrolls here: the editor's echo stops before the last cell of
+// row 25, and Enter on that row leaves the cursor on it (lastRowEndsInPlace).
+void EditLineOnScreen(LineEditor& editor, const DecodedKey& key, std::string_view bytes) {
   OutputTurn turn;
-  std::string ignored;
-  WriteText(gScreen, gDecoder, text, ignored);
+  const int rowBefore = gScreen.row;
+  std::string terminal;  // what a terminal would be sent; the console is drawn from the copy
+  editor.lastRowEndsInPlace = true;
+  EditLine(editor, gScreen, key, bytes, terminal);
+  if (!gOutputIsConsole) {
+    if (editor.finished) {
+      WriteToOutput(editor.line + "\r\n");  // the line as typed
+    }
+    return;
+  }
+  for (int row = std::min(rowBefore, gScreen.row); row <= std::max(rowBefore, gScreen.row); ++row) {
+    WriteAt(1, row, RowText(gScreen, row));
+  }
+  PlaceConsoleCursor();
 }
 
 void MoveCursor(int column, int row) {
   OutputTurn turn;
-  if (PlaceCursor(gScreen, column, row) && gOutputIsConsole) {
+  const int rowBefore = gScreen.row;
+  if (!PlaceCursor(gScreen, column, row)) {
+    return;
+  }
+  if (row != rowBefore) {
+    EndTranscriptLine();
+  }
+  if (gOutputIsConsole) {
     SetConsoleCursorPosition(gOutput,
                              COORD{static_cast<SHORT>(column - 1), static_cast<SHORT>(row - 1)});
   }
@@ -296,6 +366,7 @@ void MoveCursor(int column, int row) {
 // What the command interpreter's "cls" does, without starting a process.
 void ClearScreen() {
   OutputTurn turn;
+  EndTranscriptLine();
   ClearModel(gScreen);
   ClearConsoleBuffer();
 }

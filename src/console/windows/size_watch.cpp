@@ -29,8 +29,6 @@ CONDITION_VARIABLE gMessageGone = CONDITION_VARIABLE_INIT;
 
 // Under the lock.
 SizeWatch gWatch;
-bool gLineUnderWay = false;   // the console is echoing a line being typed
-bool gLineDrawnOver = false;  // and the message or a repaint came meanwhile
 
 HANDLE gStop = nullptr;
 HANDLE gWatcher = nullptr;
@@ -43,9 +41,6 @@ void LookAgain() {
   } else if (action == SizeAction::kRepaint) {
     RepaintFromCopy();
     WakeAllConditionVariable(&gMessageGone);
-  }
-  if (action != SizeAction::kNothing && gLineUnderWay) {
-    gLineDrawnOver = true;
   }
 }
 
@@ -101,20 +96,4 @@ void HoldWhileTooSmall() {
 bool SizeMessageShown() {
   OutputTurn turn(false);
   return gWatch.showingMessage;
-}
-
-void BeginLineRead() {
-  OutputTurn turn(false);
-  gLineUnderWay = true;
-  gLineDrawnOver = false;
-}
-
-// What the console echoed before the screen was drawn over is not in the copy until the line
-// has ended, so the screen shows the whole line only once it is drawn again here.
-void EndLineRead() {
-  OutputTurn turn;
-  gLineUnderWay = false;
-  if (gLineDrawnOver) {
-    RepaintFromCopy();
-  }
 }

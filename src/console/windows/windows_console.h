@@ -2,14 +2,22 @@
 // its own.
 #pragma once
 
+#include <string>
 #include <string_view>
 
+#include "console/key_decoder.h"
+#include "console/line_editor.h"
 #include "console/windows/window_size.h"
 
 // The input side (console_input.cpp): the console's input mode, QuickEdit off for the run,
 // and the mode found at the start put back.
 void TakeOverInput();
 void RestoreInput();
+
+// Standard input from a file or a pipe (redirected_input.cpp), read as on POSIX: each byte a
+// key, a line feed Enter, the end of the input the end of the run.
+int ReadRedirectedKey();
+std::string ReadRedirectedLine();
 
 // The output side (console_output.cpp): the game's own screen buffer made active and
 // std::cout's stream buffer installed; the player's buffer made active again. RestoreOutput
@@ -19,13 +27,20 @@ void TakeOverOutput();
 void RestoreOutput();
 void ReleaseOutput();
 
-// Puts what the console itself echoed while a line was typed into the screen copy, so the
-// copy's cursor stays where the console's is. Nothing is written to the console.
-void NoteEchoedText(std::string_view text);
+// Writes all of `text` (UTF-8) to the handle (a HANDLE): to a console as UTF-16, so it shows
+// right whatever the console's code page; to a file or a pipe as the bytes themselves.
+void SendText(void* handle, bool toConsole, std::string_view text);
 
-// While the console echoes a typed line it wraps at the end of a row by itself; the rest
-// of the time the game's own output does the wrapping (see console_output.cpp).
-void LetConsoleWrap(bool wrap);
+// Shows the cursor where the game waits for input, or hides it again once the read is done;
+// on a console only. The size message hides it meanwhile, and the repaint after it shows it
+// again as it was wanted.
+void ShowCursorForInput(bool shown);
+
+// Applies a key of a line being read to `editor`, which echoes it into the screen copy, and
+// shows the change: on a console the rows it touched, drawn from the copy, so the buffer never
+// scrolls; elsewhere nothing until the line ends, when the line and a line end are written as
+// plain text. Waits while the size message stands.
+void EditLineOnScreen(LineEditor& editor, const DecodedKey& key, std::string_view bytes);
 
 // For the size rule, in an output turn (console_output.cpp): the game's buffer and its
 // window now; the size message in place of the game; the game's screen drawn again from the
@@ -54,8 +69,3 @@ class OutputTurn {
 void HoldWhileTooSmall();
 // Whether the size message stands now.
 bool SizeMessageShown();
-
-// Around a line typed into the console, which the console echoes itself: once the line is in
-// the copy, the screen is drawn again if the message or a repaint came meanwhile.
-void BeginLineRead();
-void EndLineRead();

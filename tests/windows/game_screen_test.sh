@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# The size rule of the Windows console in the real game, under wine in tmux panes: a window
+# The game's own screen in a Windows console, under wine in tmux panes. The size rule: a window
 # smaller than 80x25 shows a centred message instead of the game and holds it, the keys typed
 # meanwhile kept; large enough again, the game's screen comes back as it was and the game goes
-# on. A host that resizes the buffer itself gets the screen drawn again.
-#   game_size_test.sh <wine folder> <build folder with tumblebet.exe and the console witness>
+# on. A host that resizes the buffer itself gets the screen drawn again. And a typed line longer
+# than the rows below its prompt never scrolls the buffer.
+#   game_screen_test.sh <wine folder> <build folder with tumblebet.exe and the console witness>
 #
 # Wine's console takes its size from the pane once, at the start, and never hears of a resize
 # of the pane. So a pane started small shows what a small window shows, and the console
@@ -18,13 +19,16 @@ source "$scripts/wine-env.sh" "$1"
 # shellcheck source-path=SCRIPTDIR source=../../scripts/windows/wine-console.sh
 source "$scripts/wine-console.sh"
 build=$(cd "$2" && pwd)
-begin_cases size
+begin_cases screen
 
 question="Do you want instructions?  Y or N"
 name_prompt="What is your first name?"
+target_prompt="Enter the number of points required to win from 1000 to 5000:"
 bet_prompt="Enter a number from 2 to 12 to bet on, 13 for odd, 14 for even"
 
-# start <case> <columns> <rows>: the game under the witness in a pane of that size.
+# start <case> <columns> <rows> [game arguments...]: the game under the witness in a pane of
+# that size, the console's code pages 850 as a Windows console's are in Western Europe. Standard
+# error goes to the pane's log, or with errors_in_console=yes to the console itself.
 start() {
   pane=$1
   report=$scratch/$pane.report
@@ -32,18 +36,13 @@ start() {
   pane_log=$scratch/$pane.log
   host_file=$scratch/$pane.host
   echo "case $pane"
-  local command
+  local command errors="2>>'$pane_log'"
+  [[ -z ${errors_in_console:-} ]] || errors=""
   command=$(printf '%q ' tumblebet_windows_console_witness.exe "$report" \
-    --host "Z:${host_file//\//\\}" tumblebet.exe)
+    --host "Z:${host_file//\//\\}" --code-page 850 tumblebet.exe "${@:4}")
   tmux_ new-session -d -s "$pane" -x "$2" -y "$3" \
-    "cd '$build' && wine $command 2>>'$pane_log'; echo \$? >'$status_file'; sleep 600"
+    "cd '$build' && wine $command $errors; echo \$? >'$status_file'; sleep 600"
   wait_for_report "$report" '^before '
-}
-
-# As a host would: host <what> <columns> <rows> (see console_witness.cpp).
-host() {
-  echo "$*" >"$host_file.new" && mv "$host_file.new" "$host_file"
-  wait_for_report "$report" "^host $*\$"
 }
 
 # The first 25 rows of the pane, and where its cursor is and whether it shows.
@@ -148,4 +147,43 @@ wait_at 1 22 "$name_prompt"
 send_keys C-c
 wait_for_end
 check_given_back "$report" "$name_prompt"
+# A line of 300 characters at the target prompt on row 22: the echo fills the rest of row 22 and
+# rows 23 to 25 up to the cell before the last, and Enter scrolls nothing. The target is refused
+# and asked again on row 22; rows 1 to 21 are as they were before the line, and rows 23 to 25
+# keep the echo, as the game's own screen has them.
+start LongLineNeverScrolls 100 30
+wait_at 1 22 "$question"
+wait_for_raw_keys
+send_keys n
+wait_at 1 22 "$name_prompt"
+send_line Ann
+wait_at 1 22 "$target_prompt"
+wait_for_looked_cursor "$((${#target_prompt} + 3)),22 shown"
+above=$(looked_rows | grep -Ev '^row (2[2-5]) ')
+[[ $above == *"row 21 Time to roll Ann, we each begin with 500 points"* ]] ||
+  fail "no announcement on row 21 before the line: $above"
+send_keys -l "$(printf 'x%.0s' {1..300})"
+wait_for_looked_cursor "80,25 shown"
+send_keys Enter
+deadline=$((SECONDS + wait_seconds))
+until look && [[ $(looked_cursor) == "$((${#target_prompt} + 3)),22 shown" &&
+  $(looked_rows | grep '^row 22 ') == "row 22 $target_prompt" ]]; do
+  ((SECONDS < deadline)) || fail "the target prompt was not asked again: $(looked_rows)"
+  sleep 0.05
+done
+[[ $(looked_rows | grep -Ev '^row (2[2-5]) ') == "$above" ]] ||
+  fail "rows 1 to 21 changed: $(looked_rows)"
+x80=$(printf 'x%.0s' {1..80})
+expected_below="row 22 $target_prompt"$'\n'"row 23 $x80"$'\n'"row 24 $x80"$'\n'"row 25 ${x80:1}"
+[[ $(looked_rows | grep -E '^row (2[2-5]) ') == "$expected_below" ]] ||
+  fail "rows 22 to 25 are not the prompt and the echo: $(looked_rows | grep -E '^row (2[2-5]) ')"
+send_keys C-c
+wait_for_end
+check_given_back "$report" "$target_prompt"
+# A usage error names the option as it was typed, whatever the console's code page: standard
+# error reaches the console as UTF-16.
+errors_in_console=yes start UsageErrorReadsBackIntact 100 30 --sëed=5
+wait_for_end 2
+grep -qx "row [0-9]* tumblebet: unknown option '--sëed=5'" "$report" ||
+  fail "the usage error does not read back intact: $(grep '^row ' "$report")"
 echo "all cases passed"
