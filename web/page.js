@@ -1,22 +1,28 @@
-// The page of the browser build: an 80x25 terminal, the game's module started in it with the
-// options the address asks for, and what the page says once the game has ended.
+// The page of the browser build: the game's module started in an 80x25 terminal with the
+// options the address asks for, and around it what a player needs: the terminal fitted to the
+// viewport, on-screen keys on a touch screen, a sound switch, a new game, a live region that
+// reads the game's lines out, and a plain sentence for every way the start can fail.
 import { Terminal } from './xterm/xterm.mjs';
 import createGame from './tumblebet.js';
-import { gameArguments } from './url_arguments.js';
+import { Announcer } from './announcer.js';
+import { fitTerminal } from './fit.js';
+import { addTouchKeys } from './touch_keys.js';
+import { readOptions } from './url_arguments.js';
 
-const terminal = new Terminal({
-  cols: 80,
-  rows: 25,
-  scrollback: 0,
-  screenReaderMode: true,
-  cursorBlink: false,
-  fontFamily: 'DejaVu Sans Mono, Menlo, Consolas, monospace',
-  fontSize: 16,
-});
-terminal.open(document.getElementById('terminal'));
-terminal.focus();
-// The terminal, for the browser tests and for a look in the developer tools.
-window.tumblebet = { terminal };
+const boot = window.tumblebetBoot;
+const root = document.documentElement;
+const byId = (id) => document.getElementById(id);
+
+const kNoWebAssembly =
+  'This browser cannot run the game: it needs WebAssembly, which is missing or turned off ' +
+  'here. A current Firefox, Chrome, Edge or Safari runs it.';
+const kModuleMissing =
+  'The game could not be loaded: its program (tumblebet.wasm) did not arrive. ' +
+  'Check the connection and try again.';
+const kModuleBroken =
+  'The game could not be started: its program (tumblebet.wasm) arrived damaged, or this ' +
+  'browser cannot run it. Try again; if it keeps failing, the copy on this server is broken.';
+const kStopped = 'The game stopped because of an error inside it. Try again for a new game.';
 
 // The runtime's exit after the game's last wait surfaces as a rejected promise: it is the
 // normal end of the run, not an error.
@@ -26,29 +32,195 @@ window.addEventListener('unhandledrejection', (event) => {
   }
 });
 
-const again = document.getElementById('again');
-again.addEventListener('click', () => window.location.reload());
-
-// The terminal keeps the game's last screen; the message below it offers a new game.
-function showEnd({ broken }) {
-  terminal.options.disableStdin = true;
-  document.getElementById('end-text').textContent = broken
-    ? 'The game was stopped with Ctrl+C.'
-    : 'The game has ended.';
-  document.getElementById('ended').hidden = false;
-  again.focus();
+// The game's WebAssembly, fetched (preloaded by index.html) and compiled while the rest
+// starts; a failure says whether it did not arrive or could not be compiled.
+function compileGame() {
+  return fetch('tumblebet.wasm')
+    .catch(() => Promise.reject(kModuleMissing))
+    .then((response) => {
+      if (!response.ok) {
+        return Promise.reject(kModuleMissing);
+      }
+      // Compiled while it arrives where the server names its type, as browsers require.
+      const compiled = response.headers.get('Content-Type') === 'application/wasm'
+        ? WebAssembly.compileStreaming(response)
+        : response.arrayBuffer().then((bytes) => WebAssembly.compile(bytes));
+      return compiled.catch((error) =>
+        Promise.reject(error instanceof WebAssembly.CompileError ? kModuleBroken : kModuleMissing),
+      );
+    });
 }
 
-function showFailure(error) {
-  const failed = document.getElementById('failed');
-  failed.textContent = `The game could not be started: ${error}`;
-  failed.hidden = false;
+function loadStyleSheet(href) {
+  return new Promise((resolve) => {
+    const link = document.createElement('link');
+    link.rel = 'stylesheet';
+    link.href = href;
+    // A sheet that fails is reported by the boot script; the page goes on without it.
+    link.addEventListener('load', resolve);
+    link.addEventListener('error', resolve);
+    document.head.append(link);
+  });
 }
 
-createGame({
-  arguments: gameArguments(new URLSearchParams(window.location.search)),
-  terminal,
-  onGameEnd: showEnd,
-  print: (text) => console.log(text),
-  printErr: (text) => console.error(text),
-}).catch(showFailure);
+// The keys the player types, from the first one (typed while the page loaded) on, kept until
+// the game takes them: the module's `keys`.
+function keySource(terminal) {
+  let pending = '';
+  let listener = null;
+  const deliver = (data) => {
+    if (listener) {
+      listener(data);
+    } else {
+      pending += data;
+    }
+  };
+  terminal.onData(deliver);
+  return {
+    keep(data) {
+      pending += data;
+    },
+    onData(newListener) {
+      listener = newListener;
+      if (pending !== '') {
+        const typed = pending;
+        pending = '';
+        listener(typed);
+      }
+      return { dispose: () => (listener = null) };
+    },
+  };
+}
+
+// Ctrl+C (Cmd+C) with a selection copies it, as the browser does, and the selection goes, so
+// the next Ctrl+C is the game's again; Tab and Shift+Tab move the focus through the page, as
+// everywhere on the web (the game has no use for them).
+function keyRules(terminal) {
+  terminal.attachCustomKeyEventHandler((event) => {
+    const copy = (event.ctrlKey || event.metaKey) && (event.key === 'c' || event.key === 'C');
+    if (copy && terminal.hasSelection()) {
+      return false;
+    }
+    return event.key !== 'Tab';
+  });
+  terminal.element.addEventListener('copy', () => setTimeout(() => terminal.clearSelection()));
+}
+
+function showNotes(notes) {
+  const box = byId('notes');
+  box.replaceChildren(
+    ...notes.map((text) => {
+      const note = document.createElement('span');
+      note.textContent = text;
+      return note;
+    }),
+  );
+  box.hidden = notes.length === 0;
+}
+
+async function start() {
+  if (typeof WebAssembly !== 'object') {
+    boot.fail(kNoWebAssembly);
+    return;
+  }
+  const program = compileGame();
+  program.catch(() => {}); // told below, when the module asks for it
+  const options = readOptions(new URLSearchParams(window.location.search));
+  await loadStyleSheet('xterm/xterm.css');
+
+  const terminal = new Terminal({
+    cols: 80,
+    rows: 25,
+    scrollback: 0,
+    cursorBlink: false,
+    fontFamily: 'DejaVu Sans Mono, Menlo, Consolas, monospace',
+    fontSize: 16,
+  });
+  const element = byId('terminal');
+  terminal.open(element);
+  terminal.textarea.setAttribute('aria-label', 'Game keys: type here');
+  terminal.textarea.setAttribute('aria-describedby', 'keys-line');
+  terminal.focus();
+  const keys = keySource(terminal);
+  keys.keep(boot.takeEarlyKeys());
+  keyRules(terminal);
+  // The terminal, for the browser tests and for a look in the developer tools.
+  window.tumblebet = { terminal };
+
+  const stage = byId('stage');
+  const touch = window.matchMedia('(pointer: coarse)');
+  const fit = () => {
+    root.classList.toggle('touch', touch.matches);
+    const readable = fitTerminal(terminal, element, stage);
+    const hint = window.innerHeight > window.innerWidth
+      ? 'The text is small: turn the screen sideways for larger text.'
+      : 'The text is small: a larger window gives larger text.';
+    showNotes([...options.notes, ...(readable ? [] : [hint])]);
+  };
+  fit();
+  new ResizeObserver(fit).observe(stage);
+  touch.addEventListener('change', fit);
+  addTouchKeys(byId('touch-keys'), (text) => terminal.input(text, true));
+
+  const sound = { muted: false };
+  const soundSwitch = byId('sound');
+  if (options.arguments.includes('--mute')) {
+    soundSwitch.checked = false;
+    soundSwitch.disabled = true;
+    soundSwitch.parentElement.title = 'The address asks for no sound (?mute).';
+  }
+  soundSwitch.addEventListener('change', () => {
+    sound.muted = !soundSwitch.checked;
+  });
+  byId('new-game').addEventListener('click', () => window.location.reload());
+  byId('again').addEventListener('click', () => window.location.reload());
+  // A click on the page's controls leaves the keys with the terminal.
+  for (const control of [soundSwitch.parentElement, byId('new-game')]) {
+    control.addEventListener('mousedown', (event) => event.preventDefault());
+  }
+
+  const announcer = new Announcer(terminal, byId('spoken'));
+  let failed = false;
+  const fail = (sentence) => {
+    failed = true;
+    boot.fail(sentence);
+  };
+  createGame({
+    arguments: options.arguments,
+    display: {
+      write: (bytes, echo) => terminal.write(bytes, () => announcer.parsed(echo)),
+    },
+    keys,
+    sound,
+    // The game waits: what it wrote stands whole. The first time, the title stands.
+    onWait: () =>
+      terminal.write('', () => {
+        announcer.flush();
+        root.classList.add('running');
+      }),
+    onGameEnd: ({ broken }) => {
+      terminal.options.disableStdin = true;
+      const text = broken ? 'The game was stopped with Ctrl+C.' : 'The game has ended.';
+      terminal.write('', () => {
+        announcer.flush();
+        announcer.say(text);
+      });
+      root.classList.add('ended');
+      byId('end-text').textContent = text;
+      byId('ended').hidden = false;
+      terminal.textarea.tabIndex = -1;
+      byId('again').focus();
+    },
+    instantiateWasm: (imports, receive) => {
+      program
+        .then((module) => WebAssembly.instantiate(module, imports).then((instance) => receive(instance, module)))
+        .catch((reason) => fail(typeof reason === 'string' ? reason : kModuleBroken));
+      return {};
+    },
+    onAbort: () => failed || fail(kStopped),
+    print: (text) => console.log(text),
+    printErr: (text) => console.error(text),
+  }).catch(() => failed || fail(kStopped));
+}
+
+start();

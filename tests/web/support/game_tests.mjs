@@ -1,7 +1,7 @@
 // What every browser test file shares: one server for the build folder and one browser of
 // each kind for the file, pages opened on them, and the checks every test ends with.
 //
-// TUMBLEBET_WEB_BUILD names the build folder (default build/web).
+// TUMBLEBET_WEB_BUILD names the folder served (default build/web/site, the page's folder).
 import assert from 'node:assert/strict';
 import { join } from 'node:path';
 import { after, before } from 'node:test';
@@ -12,9 +12,10 @@ import { GamePage } from './game_page.mjs';
 import { startServer } from './server.mjs';
 
 export const buildFolder =
-  process.env.TUMBLEBET_WEB_BUILD || fileURLToPath(new URL('../../../build/web', import.meta.url));
-// Test artifacts, such as the title's screenshot, are kept in the build tree.
-export const artifacts = join(buildFolder, 'test-artifacts');
+  process.env.TUMBLEBET_WEB_BUILD ||
+  fileURLToPath(new URL('../../../build/web/site', import.meta.url));
+// Test artifacts, such as the title's screenshot, are kept in the build tree, beside the site.
+export const artifacts = join(buildFolder, '..', 'test-artifacts');
 
 export const kVersionLine = 'Version 1.0 for the Web';
 

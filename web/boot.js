@@ -1,0 +1,78 @@
+// The page's first script, inlined in index.html (build_page.mjs puts it there, with its hash in
+// the page's Content-Security-Policy) so that it runs before the first paint, even where the
+// page's module scripts cannot load:
+//   - it marks the page as served, or opened as a file (file://, where browsers refuse module
+//     scripts): the page's static text says what to do then, and is hidden once served;
+//   - it keeps the keys typed before the terminal is there, for the game to read in order;
+//   - it shows a plain sentence and a Try again button when a file of the page fails to load
+//     (tumblebetBoot.fail, which the page's script uses for every other failure too).
+(function () {
+  'use strict';
+  const root = document.documentElement;
+  const asFile = window.location.protocol === 'file:';
+  root.classList.add(asFile ? 'as-file' : 'served');
+
+  // Keys as the terminal would send them; the others are left alone.
+  const named = { Enter: '\r', Escape: '\x1b', Backspace: '\x7f' };
+  const early = [];
+  function keepKey(event) {
+    if (event.isComposing || event.altKey || event.metaKey) {
+      return;
+    }
+    let text = named[event.key];
+    if (event.ctrlKey) {
+      text = event.key === 'c' || event.key === 'C' ? '\x03' : undefined;
+    } else if (text === undefined && [...event.key].length === 1) {
+      text = event.key;
+    }
+    if (text !== undefined) {
+      early.push(text);
+      event.preventDefault();
+    }
+  }
+  document.addEventListener('keydown', keepKey);
+
+  let failed = false;
+  function fail(sentence) {
+    if (failed) {
+      return;
+    }
+    failed = true;
+    document.removeEventListener('keydown', keepKey);
+    root.classList.add('failed');
+    document.getElementById('failed-text').textContent = sentence;
+    const box = document.getElementById('failed');
+    box.hidden = false;
+    const retry = document.getElementById('retry');
+    retry.addEventListener('click', () => window.location.reload());
+    retry.focus();
+  }
+
+  window.tumblebetBoot = {
+    fail,
+    // The keys typed so far, as text, and no more kept from now on.
+    takeEarlyKeys() {
+      document.removeEventListener('keydown', keepKey);
+      return early.splice(0).join('');
+    },
+  };
+
+  // A script or style sheet of the page that cannot be fetched. Opened as a file, every module
+  // script fails so: the page's static text says why.
+  window.addEventListener(
+    'error',
+    (event) => {
+      const target = event.target;
+      const script = target instanceof HTMLScriptElement;
+      const sheet = target instanceof HTMLLinkElement && target.rel === 'stylesheet';
+      if ((script || sheet) && !asFile) {
+        const name = (target.src || target.href).split('/').pop();
+        fail(
+          `The game could not be loaded: a file of the page (${name}) did not arrive. ` +
+            'Check the connection and try again.',
+        );
+      }
+    },
+    true,
+  );
+})();
