@@ -77,9 +77,7 @@ function keySource(terminal) {
   };
   terminal.onData(deliver);
   return {
-    keep(data) {
-      pending += data;
-    },
+    deliver,
     onData(newListener) {
       listener = newListener;
       if (pending !== '') {
@@ -140,10 +138,22 @@ async function start() {
   terminal.open(element);
   terminal.textarea.setAttribute('aria-label', 'Game keys: type here');
   terminal.textarea.setAttribute('aria-describedby', 'keys-line');
-  terminal.focus();
   const keys = keySource(terminal);
-  keys.keep(boot.takeEarlyKeys());
   keyRules(terminal);
+  // Once the title stands, the terminal is shown and takes the keys over from the boot script,
+  // after those typed so far.
+  let shown = false;
+  const show = () => {
+    if (!shown) {
+      shown = true;
+      root.classList.add('running');
+      terminal.focus();
+      const early = boot.takeEarlyKeys();
+      if (early !== '') {
+        keys.deliver(early);
+      }
+    }
+  };
   // The terminal, for the browser tests and for a look in the developer tools.
   window.tumblebet = { terminal };
 
@@ -196,7 +206,7 @@ async function start() {
     onWait: () =>
       terminal.write('', () => {
         announcer.flush();
-        root.classList.add('running');
+        show();
       }),
     onGameEnd: ({ broken }) => {
       terminal.options.disableStdin = true;

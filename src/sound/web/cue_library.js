@@ -15,8 +15,9 @@
 mergeInto(LibraryManager.library, {
   $PageCues: {
     context: null,
-    sounds: new Map(), // path -> decoded AudioBuffer
-    failed: new Set(), // paths whose file could not be fetched
+    // (Plain objects: the library's objects are written out as literals.)
+    sounds: {}, // path -> decoded AudioBuffer
+    failed: {}, // path -> true when its file could not be fetched
 
     // The audio context, made when the first cue file has arrived: by then the title stands,
     // so it never waits for it. Null where the page has no Web Audio.
@@ -55,9 +56,9 @@ mergeInto(LibraryManager.library, {
           .then(
             (bytes) => {
               const context = PageCues.audio();
-              return context && context.decodeAudioData(bytes).then((sound) => PageCues.sounds.set(path, sound));
+              return context && context.decodeAudioData(bytes).then((sound) => (PageCues.sounds[path] = sound));
             },
-            () => PageCues.failed.add(path),
+            () => (PageCues.failed[path] = true),
           )
           .catch(() => {}) // a file that holds no sound the browser can decode stays silent
           .finally(fetchNext);
@@ -80,7 +81,7 @@ mergeInto(LibraryManager.library, {
   page_cue_length: function (pathPointer, rate, frames) {
     const path = UTF8ToString(pathPointer);
     const length = (Module['cueLengths'] || {})[path];
-    if (!length || PageCues.failed.has(path)) {
+    if (!length || PageCues.failed[path]) {
       return 0;
     }
     HEAP32[rate >> 2] = length[0];
@@ -93,7 +94,7 @@ mergeInto(LibraryManager.library, {
   page_play_cue__deps: ['$PageCues'],
   page_play_cue: function (pathPointer) {
     const path = UTF8ToString(pathPointer);
-    const sound = PageCues.sounds.get(path);
+    const sound = PageCues.sounds[path];
     const context = PageCues.context;
     const muted = Module['sound'] && Module['sound'].muted;
     if (Module['onWait']) {
