@@ -184,9 +184,18 @@ async function start() {
   });
   byId('new-game').addEventListener('click', () => window.location.reload());
   byId('again').addEventListener('click', () => window.location.reload());
-  // A click on the page's controls leaves the keys with the terminal.
+  // A click or tap on the page's controls leaves the keys with the terminal; a control reached
+  // with Tab keeps the focus, as everywhere.
+  let ended = false;
   for (const control of [soundSwitch.parentElement, byId('new-game')]) {
-    control.addEventListener('mousedown', (event) => event.preventDefault());
+    let pointed = false;
+    control.addEventListener('pointerdown', () => (pointed = true));
+    control.addEventListener('click', () => {
+      if (pointed && !ended) {
+        setTimeout(() => terminal.focus());
+      }
+      pointed = false;
+    });
   }
 
   const announcer = new Announcer(terminal, byId('spoken'));
@@ -195,7 +204,7 @@ async function start() {
     failed = true;
     boot.fail(sentence);
   };
-  createGame({
+  const game = {
     arguments: options.arguments,
     display: {
       write: (bytes, echo) => terminal.write(bytes, () => announcer.parsed(echo)),
@@ -209,6 +218,7 @@ async function start() {
         show();
       }),
     onGameEnd: ({ broken }) => {
+      ended = true;
       terminal.options.disableStdin = true;
       const text = broken ? 'The game was stopped with Ctrl+C.' : 'The game has ended.';
       terminal.write('', () => {
@@ -230,7 +240,10 @@ async function start() {
     onAbort: () => failed || fail(kStopped),
     print: (text) => console.log(text),
     printErr: (text) => console.error(text),
-  }).catch(() => failed || fail(kStopped));
+  };
+  // How far the cues have come (the module's cueState), for a look from outside.
+  window.tumblebet.cues = () => game.cueState;
+  createGame(game).catch(() => failed || fail(kStopped));
 }
 
 start();

@@ -42,8 +42,11 @@ mergeInto(LibraryManager.library, {
       return PageCues.context || null;
     },
 
+    // Every cue, two at a time. The module's cueState counts those settled, decoded or not,
+    // for the page and its tests to see.
     fetchAll: function () {
       const paths = Object.keys(Module['cueLengths'] || {});
+      const state = (Module['cueState'] = { total: paths.length, settled: 0 });
       let next = 0;
       const fetchNext = () => {
         if (next >= paths.length) {
@@ -61,7 +64,10 @@ mergeInto(LibraryManager.library, {
             () => (PageCues.failed[path] = true),
           )
           .catch(() => {}) // a file that holds no sound the browser can decode stays silent
-          .finally(fetchNext);
+          .finally(() => {
+            state.settled += 1;
+            fetchNext();
+          });
       };
       fetchNext();
       fetchNext();

@@ -8,6 +8,7 @@ import { after, before } from 'node:test';
 import { fileURLToPath } from 'node:url';
 
 import { launchBrowser } from './browser.mjs';
+import { waitFor } from './deadline.mjs';
 import { GamePage } from './game_page.mjs';
 import { startServer } from './server.mjs';
 
@@ -38,10 +39,11 @@ export const origin = () => server.origin;
 // A page of the game in a browser that may play sound at once (`autoplay`), or in one that
 // allows it only after a key or a click. The page is closed when the test ends, its screen
 // printed first if the test failed.
-export async function openGame(t, { search = '', autoplay = true } = {}) {
+// `page` holds GamePage.open's options.
+export async function openGame(t, { search = '', autoplay = true, page = {} } = {}) {
   const kind = autoplay ? 'autoplay' : 'gesture';
   browsers[kind] ??= await launchBrowser({ autoplay });
-  const game = await GamePage.open(browsers[kind], server.origin, search);
+  const game = await GamePage.open(browsers[kind], server.origin, search, page);
   t.after(async () => {
     if (t.passed === false) {
       console.log(await game.describe().catch(() => 'no screen'));
@@ -107,4 +109,14 @@ export async function betTenOnSevenUntil(game, until) {
     prompt = await game.nextPrompt(kRollPrompts);
   }
   return prompt;
+}
+
+// Every cue has settled (decoded, or known to be missing), so none is waited out silently for
+// not being ready yet.
+export async function waitForTheCues(game) {
+  await waitFor(
+    () => game.run(() => window.tumblebet.cues()?.settled === window.tumblebet.cues()?.total),
+    15000,
+    'every cue fetched and decoded',
+  );
 }
