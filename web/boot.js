@@ -66,11 +66,7 @@
       const script = target instanceof HTMLScriptElement;
       const sheet = target instanceof HTMLLinkElement && target.rel === 'stylesheet';
       if ((script || sheet) && !asFile) {
-        const name = (target.src || target.href).split('/').pop();
-        fail(
-          `The game could not be loaded: a file of the page (${name}) did not arrive. ` +
-            'Check the connection and try again.',
-        );
+        fail('The game could not be loaded: part of the page did not arrive. Check the connection and try again.');
       }
     },
     true,

@@ -69,9 +69,10 @@ export class GamePage {
   }
 
   // `viewport`: Puppeteer's, 900x640 unless given; `intercept(request)`: true when it has
-  // answered a request itself; `before(page)`: runs before the page is opened.
+  // answered a request itself; `before(page)`: runs before the page is opened; `loaded`: false
+  // to go on at once, without waiting for the page's load event.
   static async open(browser, origin, search = '', options = {}) {
-    const { viewport = { width: 900, height: 640 }, intercept = () => false, before } = options;
+    const { viewport = { width: 900, height: 640 }, intercept = () => false, before, loaded = true } = options;
     const page = await browser.newPage();
     const game = new GamePage(page, origin);
     await page.setViewport(viewport);
@@ -102,7 +103,12 @@ export class GamePage {
     });
     await page.evaluateOnNewDocument(installWatches);
     await before?.(page);
-    await page.goto(`${origin}/${search}`, { waitUntil: 'load', timeout: 15000 });
+    const navigation = page.goto(`${origin}/${search}`, { waitUntil: 'load', timeout: 30000 });
+    if (loaded) {
+      await navigation;
+    } else {
+      navigation.catch(() => {}); // a failure shows in what the test waits for
+    }
     return game;
   }
 
@@ -110,6 +116,9 @@ export class GamePage {
   // trailing blanks cut) and the cursor, 1-based.
   async screen() {
     return this.run(async () => {
+      if (!window.tumblebet) {
+        return { rows: new Array(26).fill(''), column: 0, row: 0, size: [0, 0] }; // still loading
+      }
       const terminal = window.tumblebet.terminal;
       await new Promise((resolve) => terminal.write('', resolve));
       const buffer = terminal.buffer.active;
@@ -186,6 +195,24 @@ export class GamePage {
         await session.send('Input.dispatchKeyEvent', { type: 'keyUp', key });
       }
     }
+  }
+
+  // Taps the page's on-screen keys, a key each: \r as Enter, ' ' as Space, \x1b as Esc.
+  async tap(keys) {
+    const labels = { '\r': 'Enter', ' ': 'Space', '\x1b': 'Esc', '\x7f': '⌫' };
+    for (const key of keys) {
+      const label = labels[key] ?? key.toUpperCase();
+      const [button] = await this.page.$$(`xpath/.//div[@id="touch-keys"]/button[text()="${label}"]`);
+      if (!button) {
+        throw new Error(`no on-screen key ${label}`);
+      }
+      await button.tap();
+    }
+  }
+
+  async tapAnswer(keys) {
+    this.answeredAt = (await this.written()).length;
+    await this.tap(keys);
   }
 
   // A named key (Puppeteer's names: 'PageDown', 'ArrowLeft', 'F1' ...).

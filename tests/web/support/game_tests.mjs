@@ -120,3 +120,42 @@ export async function waitForTheCues(game) {
     'every cue fetched and decoded',
   );
 }
+
+const kQuickGamePrompts = [
+  'Enter the number of points required to win',
+  'Enter a number from 2 to 12',
+  'Enter a bet',
+  'Please roll the dice for me',
+  'Roll the bonus die',
+  'Roll the turnover die',
+  'Do you want to play again?',
+  'Press escape to exit',
+];
+
+// Answers the prompts until the closing summary's, playing the quickest game the rules allow
+// whatever the dice: the target 1000, and every stake the most the player may bet on 2.
+// `answer(keys)` sends each answer (typed, or tapped).
+export async function playQuickGame(game, answer) {
+  const record = {};
+  const deadline = Date.now() + 8 * 60 * 1000;
+  while (Date.now() < deadline) {
+    const prompt = await game.nextPrompt(kQuickGamePrompts, 60000);
+    if (prompt === 'Enter the number of points required to win') {
+      await answer('1000\r');
+    } else if (prompt === 'Enter a number from 2 to 12') {
+      await answer('2\r');
+    } else if (prompt === 'Enter a bet') {
+      // "Enter a bet from 10 to N " or "Enter a bet of N ": the most allowed is the last number.
+      const stake = /(\d+)\D*$/.exec(await game.row(22))[1];
+      await answer(`${stake}\r`);
+    } else if (prompt === 'Do you want to play again?') {
+      record.verdict = [await game.row(13), await game.row(14)];
+      await answer('n');
+    } else if (prompt === 'Press escape to exit') {
+      return record;
+    } else {
+      await answer(' ');
+    }
+  }
+  throw new Error(`the game did not end in time\n${await game.describe()}`);
+}
