@@ -10,8 +10,7 @@
 //
 // Browsers let a page play sound only after a key or a click in it: the audio context is
 // resumed at the first one. Every wait ends at the console's break (the module's breakSignal).
-/* global LibraryManager, mergeInto, Module, UTF8ToString, HEAP32, Asyncify, PageCues,
-   addOnPreMain */
+/* global LibraryManager, mergeInto, Module, UTF8ToString, HEAP32, Asyncify, PageCues */
 mergeInto(LibraryManager.library, {
   $PageCues: {
     context: null,
