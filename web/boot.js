@@ -4,6 +4,8 @@
 //   - it marks the page as served, or opened as a file (file://, where browsers refuse module
 //     scripts): the page's static text says what to do then, and is hidden once served;
 //   - it keeps the keys typed before the terminal is there, for the game to read in order;
+//   - it starts fetching and compiling the game's WebAssembly at once, while the page's scripts
+//     arrive (tumblebetBoot.program: the compiled module, or the sentence that says why not);
 //   - it shows a plain sentence and a Try again button when a file of the page fails to load
 //     (tumblebetBoot.fail, which the page's script uses for every other failure too).
 (function () {
@@ -32,6 +34,38 @@
   }
   document.addEventListener('keydown', keepKey);
 
+  const kNoWebAssembly =
+    'This browser cannot run the game: it needs WebAssembly, which is missing or turned off ' +
+    'here. A current Firefox, Chrome, Edge or Safari runs it.';
+  const kMissing =
+    'The game could not be loaded: its program (tumblebet.wasm) did not arrive. ' +
+    'Check the connection and try again.';
+  const kBroken =
+    'The game could not be started: its program (tumblebet.wasm) arrived damaged, or this ' +
+    'browser cannot run it. Try again; if it keeps failing, the copy on this server is broken.';
+  function compileGame() {
+    if (typeof WebAssembly !== 'object') {
+      return Promise.reject(kNoWebAssembly);
+    }
+    return fetch('tumblebet.wasm')
+      .catch(() => Promise.reject(kMissing))
+      .then((response) => {
+        if (!response.ok) {
+          return Promise.reject(kMissing);
+        }
+        // Compiled while it arrives where the server names its type, as browsers require.
+        const compiled =
+          response.headers.get('Content-Type') === 'application/wasm'
+            ? WebAssembly.compileStreaming(response)
+            : response.arrayBuffer().then((bytes) => WebAssembly.compile(bytes));
+        return compiled.catch((error) =>
+          Promise.reject(error instanceof WebAssembly.CompileError ? kBroken : kMissing),
+        );
+      });
+  }
+  const program = asFile ? Promise.reject(null) : compileGame();
+  program.catch(() => {}); // the page's script says why, when it asks for the program
+
   let failed = false;
   function fail(sentence) {
     if (failed) {
@@ -50,6 +84,7 @@
 
   window.tumblebetBoot = {
     fail,
+    program,
     // The keys typed so far, as text, and no more kept from now on.
     takeEarlyKeys() {
       document.removeEventListener('keydown', keepKey);

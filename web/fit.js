@@ -6,6 +6,21 @@ const kLargest = 32;
 const kReadable = 10;
 const kStep = 0.25;
 
+// The font size the terminal is opened with: measured on the font itself, so that the fit
+// after the terminal is drawn has little or nothing left to change.
+export function firstFontSize(slot) {
+  const probe = document.createElement('span');
+  probe.style.cssText = 'position:absolute;visibility:hidden;font-size:100px;line-height:normal;white-space:pre';
+  probe.style.fontFamily = 'DejaVu Sans Mono, Menlo, Consolas, monospace';
+  probe.textContent = '0'.repeat(10);
+  document.body.append(probe);
+  const cell = { width: probe.offsetWidth / 1000, height: probe.offsetHeight / 100 };
+  probe.remove();
+  // The terminal's padding and border are about 1rem.
+  const size = Math.min((slot.clientWidth - 16) / (80 * cell.width), (slot.clientHeight - 16) / (25 * cell.height));
+  return Math.min(kLargest, Math.max(kStep, Math.floor(size / kStep) * kStep));
+}
+
 // Fits the terminal, drawn in `element`, into `slot`; gives whether its text is readable.
 export function fitTerminal(terminal, element, slot) {
   const screen = element.querySelector('.xterm-screen');

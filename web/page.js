@@ -5,7 +5,7 @@
 import { Terminal } from './xterm/xterm.mjs';
 import createGame from './tumblebet.js';
 import { Announcer } from './announcer.js';
-import { fitTerminal } from './fit.js';
+import { firstFontSize, fitTerminal } from './fit.js';
 import { addTouchKeys } from './touch_keys.js';
 import { readOptions } from './url_arguments.js';
 
@@ -13,15 +13,6 @@ const boot = window.tumblebetBoot;
 const root = document.documentElement;
 const byId = (id) => document.getElementById(id);
 
-const kNoWebAssembly =
-  'This browser cannot run the game: it needs WebAssembly, which is missing or turned off ' +
-  'here. A current Firefox, Chrome, Edge or Safari runs it.';
-const kModuleMissing =
-  'The game could not be loaded: its program (tumblebet.wasm) did not arrive. ' +
-  'Check the connection and try again.';
-const kModuleBroken =
-  'The game could not be started: its program (tumblebet.wasm) arrived damaged, or this ' +
-  'browser cannot run it. Try again; if it keeps failing, the copy on this server is broken.';
 const kStopped = 'The game stopped because of an error inside it. Try again for a new game.';
 
 // The runtime's exit after the game's last wait surfaces as a rejected promise: it is the
@@ -31,37 +22,6 @@ window.addEventListener('unhandledrejection', (event) => {
     event.preventDefault();
   }
 });
-
-// The game's WebAssembly, fetched (preloaded by index.html) and compiled while the rest
-// starts; a failure says whether it did not arrive or could not be compiled.
-function compileGame() {
-  return fetch('tumblebet.wasm')
-    .catch(() => Promise.reject(kModuleMissing))
-    .then((response) => {
-      if (!response.ok) {
-        return Promise.reject(kModuleMissing);
-      }
-      // Compiled while it arrives where the server names its type, as browsers require.
-      const compiled = response.headers.get('Content-Type') === 'application/wasm'
-        ? WebAssembly.compileStreaming(response)
-        : response.arrayBuffer().then((bytes) => WebAssembly.compile(bytes));
-      return compiled.catch((error) =>
-        Promise.reject(error instanceof WebAssembly.CompileError ? kModuleBroken : kModuleMissing),
-      );
-    });
-}
-
-function loadStyleSheet(href) {
-  return new Promise((resolve) => {
-    const link = document.createElement('link');
-    link.rel = 'stylesheet';
-    link.href = href;
-    // A sheet that fails is reported by the boot script; the page goes on without it.
-    link.addEventListener('load', resolve);
-    link.addEventListener('error', resolve);
-    document.head.append(link);
-  });
-}
 
 // The keys the player types, from the first one (typed while the page loaded) on, kept until
 // the game takes them: the module's `keys`.
@@ -116,15 +76,13 @@ function showNotes(notes) {
   box.hidden = notes.length === 0;
 }
 
-async function start() {
+function start() {
+  const program = boot.program;
+  program.catch((sentence) => boot.fail(sentence));
   if (typeof WebAssembly !== 'object') {
-    boot.fail(kNoWebAssembly);
     return;
   }
-  const program = compileGame();
-  program.catch(() => {}); // told below, when the module asks for it
   const options = readOptions(new URLSearchParams(window.location.search));
-  await loadStyleSheet('xterm/xterm.css');
 
   const terminal = new Terminal({
     cols: 80,
@@ -132,7 +90,7 @@ async function start() {
     scrollback: 0,
     cursorBlink: false,
     fontFamily: 'DejaVu Sans Mono, Menlo, Consolas, monospace',
-    fontSize: 16,
+    fontSize: firstFontSize(byId('stage')),
   });
   const element = byId('terminal');
   terminal.open(element);
@@ -234,7 +192,7 @@ async function start() {
     instantiateWasm: (imports, receive) => {
       program
         .then((module) => WebAssembly.instantiate(module, imports).then((instance) => receive(instance, module)))
-        .catch((reason) => fail(typeof reason === 'string' ? reason : kModuleBroken));
+        .catch((reason) => fail(typeof reason === 'string' ? reason : kStopped));
       return {};
     },
     onAbort: () => failed || fail(kStopped),
