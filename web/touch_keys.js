@@ -19,7 +19,7 @@ export function addTouchKeys(group, send) {
     if (name) {
       key.setAttribute('aria-label', name);
     }
-    if (text === '\r' || text === ' ' || text === '\x1b') {
+    if (text === '\r') {
       key.classList.add('wide');
     }
     // No focus for the key: the terminal keeps it.
