@@ -92,12 +92,7 @@ function start() {
     fontFamily: 'DejaVu Sans Mono, Menlo, Consolas, monospace',
     fontSize: firstFontSize(byId('stage')),
   });
-  const element = byId('terminal');
-  terminal.open(element);
-  terminal.textarea.setAttribute('aria-label', 'Game keys: type here');
-  terminal.textarea.setAttribute('aria-describedby', 'keys-line');
   const keys = keySource(terminal);
-  keyRules(terminal);
   // Once the title stands, the terminal is shown and takes the keys over from the boot script,
   // after those typed so far.
   let shown = false;
@@ -114,21 +109,6 @@ function start() {
   };
   // The terminal, for the browser tests and for a look in the developer tools.
   window.tumblebet = { terminal };
-
-  const stage = byId('stage');
-  const touch = window.matchMedia('(pointer: coarse)');
-  const fit = () => {
-    root.classList.toggle('touch', touch.matches);
-    const readable = fitTerminal(terminal, element, stage);
-    const hint = window.innerHeight > window.innerWidth
-      ? 'The text is small: turn the screen sideways for larger text.'
-      : 'The text is small: a larger window gives larger text.';
-    showNotes([...options.notes, ...(readable ? [] : [hint])]);
-  };
-  fit();
-  new ResizeObserver(fit).observe(stage);
-  touch.addEventListener('change', fit);
-  addTouchKeys(byId('touch-keys'), (text) => terminal.input(text, true));
 
   const sound = { muted: false };
   const soundSwitch = byId('sound');
@@ -201,7 +181,28 @@ function start() {
   };
   // How far the cues have come (the module's cueState), for a look from outside.
   window.tumblebet.cues = () => game.cueState;
+  // The module starts loading at once; the terminal is drawn while it does.
   createGame(game).catch(() => failed || fail(kStopped));
+  const element = byId('terminal');
+  terminal.open(element);
+  terminal.textarea.setAttribute('aria-label', 'Game keys: type here');
+  terminal.textarea.setAttribute('aria-describedby', 'keys-line');
+  keyRules(terminal);
+  const stage = byId('stage');
+  const touch = window.matchMedia('(pointer: coarse)');
+  const fit = () => {
+    root.classList.toggle('touch', touch.matches);
+    const readable = fitTerminal(terminal, element, stage);
+    const hint = window.innerHeight > window.innerWidth
+      ? 'The text is small: turn the screen sideways for larger text.'
+      : 'The text is small: a larger window gives larger text.';
+    showNotes([...options.notes, ...(readable ? [] : [hint])]);
+  };
+  fit();
+  new ResizeObserver(fit).observe(stage);
+  touch.addEventListener('change', fit);
+  addTouchKeys(byId('touch-keys'), (text) => terminal.input(text, true));
+
 }
 
 start();
