@@ -124,6 +124,9 @@ mergeInto(LibraryManager.library, {
   // Waits `milliseconds`, or until the run is broken.
   page_wait_out_cue__deps: ['$PageCues'],
   page_wait_out_cue: function (milliseconds) {
+    if (Module['onWait']) {
+      Module['onWait']();
+    }
     return Asyncify.handleAsync(() => PageCues.after(milliseconds));
   },
 });
