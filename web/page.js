@@ -83,6 +83,9 @@ function start() {
     return;
   }
   const options = readOptions(new URLSearchParams(window.location.search));
+  // A touch screen's page has the on-screen keys, which the terminal's first size allows for.
+  const touch = window.matchMedia('(pointer: coarse)');
+  root.classList.toggle('touch', touch.matches);
 
   const terminal = new Terminal({
     cols: 80,
@@ -185,11 +188,10 @@ function start() {
   createGame(game).catch(() => failed || fail(kStopped));
   const element = byId('terminal');
   terminal.open(element);
-  terminal.textarea.setAttribute('aria-label', 'Game keys: type here');
+  terminal.textarea.setAttribute('aria-label', "The game's keys: type your answers here");
   terminal.textarea.setAttribute('aria-describedby', 'keys-line');
   keyRules(terminal);
   const stage = byId('stage');
-  const touch = window.matchMedia('(pointer: coarse)');
   const fit = () => {
     root.classList.toggle('touch', touch.matches);
     const readable = fitTerminal(terminal, element, stage);
@@ -202,7 +204,6 @@ function start() {
   new ResizeObserver(fit).observe(stage);
   touch.addEventListener('change', fit);
   addTouchKeys(byId('touch-keys'), (text) => terminal.input(text, true));
-
 }
 
 start();
