@@ -15,7 +15,7 @@ if [[ ${1:-} == web ]]; then
   echo
   echo "Tumblebet is served at http://127.0.0.1:$port/ (this machine only)."
   echo "Open that address in a browser; Ctrl+C here stops the server."
-  exec python3 -m http.server "$port" --bind 127.0.0.1 --directory build/web
+  exec scripts/web/serve.py build/web/site "$port"
 fi
 scripts/install-deps.sh build
 cmake --preset release >/dev/null

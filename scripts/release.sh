@@ -131,16 +131,10 @@ else
   fi
   cmake --preset web "${settings[@]}" >/dev/null
   cmake --build --preset web
-  # The page in build/web: its own files at the top, the terminal library and the cues; the
-  # build system's files beside them stay behind.
-  mkdir -p "$work/stage/$web"
-  find build/web -maxdepth 1 -type f \( -name '*.html' -o -name '*.js' -o -name '*.mjs' \
-    -o -name '*.css' -o -name '*.wasm' \) -exec cp {} "$work/stage/$web/" \;
-  if [[ -d build/web/xterm ]]; then
-    cp -r build/web/xterm "$work/stage/$web/"
-  fi
-  mkdir "$work/stage/$web/data"
-  cp build/web/data/*.wav "$work/stage/$web/data/"
+  # The page's folder, build/web/site: its own files, their compressed copies, README.txt and
+  # the licences; the build system's files stay behind in build/web.
+  mkdir -p "$work/stage"
+  cp -r build/web/site "$work/stage/$web"
   [[ -f $work/stage/$web/index.html ]] || fail "the web build left no index.html in build/web"
   zip_folder "$work/stage" "$web" "$out/$web.zip"
   web_made=true

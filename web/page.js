@@ -1,22 +1,19 @@
-// The page of the browser build: an 80x25 terminal, the game's module started in it with the
-// options the address asks for, and what the page says once the game has ended.
+// The page of the browser build: the game's module started in an 80x25 terminal with the
+// options the address asks for, and around it what a player needs: the terminal fitted to the
+// viewport, on-screen keys on a touch screen, a sound switch, a new game, a live region that
+// reads the game's lines out, and a plain sentence for every way the start can fail.
 import { Terminal } from './xterm/xterm.mjs';
 import createGame from './tumblebet.js';
-import { gameArguments } from './url_arguments.js';
+import { Announcer } from './announcer.js';
+import { firstFontSize, fitTerminal } from './fit.js';
+import { addTouchKeys } from './touch_keys.js';
+import { readOptions } from './url_arguments.js';
 
-const terminal = new Terminal({
-  cols: 80,
-  rows: 25,
-  scrollback: 0,
-  screenReaderMode: true,
-  cursorBlink: false,
-  fontFamily: 'DejaVu Sans Mono, Menlo, Consolas, monospace',
-  fontSize: 16,
-});
-terminal.open(document.getElementById('terminal'));
-terminal.focus();
-// The terminal, for the browser tests and for a look in the developer tools.
-window.tumblebet = { terminal };
+const boot = window.tumblebetBoot;
+const root = document.documentElement;
+const byId = (id) => document.getElementById(id);
+
+const kStopped = 'The game stopped because of an error inside it. Try again for a new game.';
 
 // The runtime's exit after the game's last wait surfaces as a rejected promise: it is the
 // normal end of the run, not an error.
@@ -26,29 +23,187 @@ window.addEventListener('unhandledrejection', (event) => {
   }
 });
 
-const again = document.getElementById('again');
-again.addEventListener('click', () => window.location.reload());
-
-// The terminal keeps the game's last screen; the message below it offers a new game.
-function showEnd({ broken }) {
-  terminal.options.disableStdin = true;
-  document.getElementById('end-text').textContent = broken
-    ? 'The game was stopped with Ctrl+C.'
-    : 'The game has ended.';
-  document.getElementById('ended').hidden = false;
-  again.focus();
+// The keys the player types, from the first one (typed while the page loaded) on, kept until
+// the game takes them: the module's `keys`.
+function keySource(terminal) {
+  let pending = '';
+  let listener = null;
+  const deliver = (data) => {
+    if (listener) {
+      listener(data);
+    } else {
+      pending += data;
+    }
+  };
+  terminal.onData(deliver);
+  return {
+    deliver,
+    onData(newListener) {
+      listener = newListener;
+      if (pending !== '') {
+        const typed = pending;
+        pending = '';
+        listener(typed);
+      }
+      return { dispose: () => (listener = null) };
+    },
+  };
 }
 
-function showFailure(error) {
-  const failed = document.getElementById('failed');
-  failed.textContent = `The game could not be started: ${error}`;
-  failed.hidden = false;
+// Ctrl+C (Cmd+C) with a selection copies it, as the browser does, and the selection goes, so
+// the next Ctrl+C is the game's again; Tab and Shift+Tab move the focus through the page, as
+// everywhere on the web (the game has no use for them).
+function keyRules(terminal) {
+  terminal.attachCustomKeyEventHandler((event) => {
+    const copy = (event.ctrlKey || event.metaKey) && (event.key === 'c' || event.key === 'C');
+    if (copy && terminal.hasSelection()) {
+      return false;
+    }
+    return event.key !== 'Tab';
+  });
+  terminal.element.addEventListener('copy', () => setTimeout(() => terminal.clearSelection()));
 }
 
-createGame({
-  arguments: gameArguments(new URLSearchParams(window.location.search)),
-  terminal,
-  onGameEnd: showEnd,
-  print: (text) => console.log(text),
-  printErr: (text) => console.error(text),
-}).catch(showFailure);
+function showNotes(notes) {
+  const box = byId('notes');
+  box.replaceChildren(
+    ...notes.map((text) => {
+      const note = document.createElement('span');
+      note.textContent = text;
+      return note;
+    }),
+  );
+  box.hidden = notes.length === 0;
+}
+
+function start() {
+  const program = boot.program;
+  program.catch((sentence) => boot.fail(sentence));
+  if (typeof WebAssembly !== 'object') {
+    return;
+  }
+  const options = readOptions(new URLSearchParams(window.location.search));
+  // A touch screen's page has the on-screen keys, which the terminal's first size allows for.
+  const touch = window.matchMedia('(pointer: coarse)');
+  root.classList.toggle('touch', touch.matches);
+
+  const terminal = new Terminal({
+    cols: 80,
+    rows: 25,
+    scrollback: 0,
+    cursorBlink: false,
+    fontFamily: 'DejaVu Sans Mono, Menlo, Consolas, monospace',
+    fontSize: firstFontSize(byId('stage')),
+  });
+  const keys = keySource(terminal);
+  // Once the title stands, the terminal is shown and takes the keys over from the boot script,
+  // after those typed so far.
+  let shown = false;
+  const show = () => {
+    if (!shown) {
+      shown = true;
+      root.classList.add('running');
+      terminal.focus();
+      const early = boot.takeEarlyKeys();
+      if (early !== '') {
+        keys.deliver(early);
+      }
+    }
+  };
+  // The terminal, for the browser tests and for a look in the developer tools.
+  window.tumblebet = { terminal };
+
+  const sound = { muted: false };
+  const soundSwitch = byId('sound');
+  if (options.arguments.includes('--mute')) {
+    soundSwitch.checked = false;
+    soundSwitch.disabled = true;
+    soundSwitch.parentElement.title = 'The address asks for no sound (?mute).';
+  }
+  soundSwitch.addEventListener('change', () => {
+    sound.muted = !soundSwitch.checked;
+  });
+  byId('new-game').addEventListener('click', () => window.location.reload());
+  byId('again').addEventListener('click', () => window.location.reload());
+  // A click or tap on the page's controls leaves the keys with the terminal; a control reached
+  // with Tab keeps the focus, as everywhere.
+  let ended = false;
+  for (const control of [soundSwitch.parentElement, byId('new-game')]) {
+    let pointed = false;
+    control.addEventListener('pointerdown', () => (pointed = true));
+    control.addEventListener('click', () => {
+      if (pointed && !ended) {
+        setTimeout(() => terminal.focus());
+      }
+      pointed = false;
+    });
+  }
+
+  const announcer = new Announcer(terminal, byId('spoken'));
+  let failed = false;
+  const fail = (sentence) => {
+    failed = true;
+    boot.fail(sentence);
+  };
+  const game = {
+    arguments: options.arguments,
+    display: {
+      write: (bytes, echo) => terminal.write(bytes, () => announcer.parsed(echo)),
+    },
+    keys,
+    sound,
+    // The game waits: what it wrote stands whole. The first time, the title stands.
+    onWait: () =>
+      terminal.write('', () => {
+        announcer.flush();
+        show();
+      }),
+    onGameEnd: ({ broken }) => {
+      ended = true;
+      terminal.options.disableStdin = true;
+      const text = broken ? 'The game was stopped with Ctrl+C.' : 'The game has ended.';
+      terminal.write('', () => {
+        announcer.flush();
+        announcer.say(text);
+      });
+      root.classList.add('ended');
+      byId('end-text').textContent = text;
+      byId('ended').hidden = false;
+      terminal.textarea.tabIndex = -1;
+      byId('again').focus();
+    },
+    instantiateWasm: (imports, receive) => {
+      program
+        .then((module) => WebAssembly.instantiate(module, imports).then((instance) => receive(instance, module)))
+        .catch((reason) => fail(typeof reason === 'string' ? reason : kStopped));
+      return {};
+    },
+    onAbort: () => failed || fail(kStopped),
+    print: (text) => console.log(text),
+    printErr: (text) => console.error(text),
+  };
+  // How far the cues have come (the module's cueState), for a look from outside.
+  window.tumblebet.cues = () => game.cueState;
+  // The module starts loading at once; the terminal is drawn while it does.
+  createGame(game).catch(() => failed || fail(kStopped));
+  const element = byId('terminal');
+  terminal.open(element);
+  terminal.textarea.setAttribute('aria-label', "The game's keys: type your answers here");
+  terminal.textarea.setAttribute('aria-describedby', 'keys-line');
+  keyRules(terminal);
+  const stage = byId('stage');
+  const fit = () => {
+    root.classList.toggle('touch', touch.matches);
+    const readable = fitTerminal(terminal, element, stage);
+    const hint = window.innerHeight > window.innerWidth
+      ? 'The text is small: turn the screen sideways for larger text.'
+      : 'The text is small: a larger window gives larger text.';
+    showNotes([...options.notes, ...(readable ? [] : [hint])]);
+  };
+  fit();
+  new ResizeObserver(fit).observe(stage);
+  touch.addEventListener('change', fit);
+  addTouchKeys(byId('touch-keys'), (text) => terminal.input(text, true));
+}
+
+start();

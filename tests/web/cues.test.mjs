@@ -15,9 +15,50 @@ import {
   openGame,
   origin,
   startGame,
+  waitForTheCues,
 } from './support/game_tests.mjs';
 import { waitFor } from './support/deadline.mjs';
 import { wavDurationMs } from './support/wav_duration.mjs';
+
+// The intro cue, from the Enter that ends the name to the match's cleared screen, the first
+// thing written after it: how many cues the page played, and how long the game was held.
+async function timeTheIntro(game) {
+  await expectTitle(game);
+  await game.answer('n');
+  await game.nextPrompt(['What is your first name?']);
+  await game.type('Ann\r');
+  await game.waitForRow(22, 'Enter the number of points required to win');
+  const written = await game.written();
+  const clear = written.indexOf('\x1b[H\x1b[2J', written.indexOf('What is your first name?'));
+  const clearedAt = (await game.writes()).find((write) => write.end > clear).at;
+  const enteredAt = (await game.run(() => window.__keys)).findLast((key) => key.key === 'Enter').at;
+  return { played: (await game.cues()).length, held: clearedAt - enteredAt };
+}
+
+const kModes = [
+  { mode: 'by default', search: '', played: 1, held: 'length' },
+  { mode: 'with ?mute', search: '?mute', played: 0, held: 'length' },
+  { mode: 'with ?fast', search: '?fast', played: 0, held: 'none' },
+  { mode: 'with the sound switched off', search: '', switchOff: true, played: 0, held: 'length' },
+];
+
+for (const { mode, search, switchOff, played, held } of kModes) {
+  test(`the cue modes: ${mode}, ${played} cue played, held for ${held}`, async (t) => {
+    const game = await openGame(t, { search });
+    await waitForTheCues(game);
+    if (switchOff) {
+      await game.page.click('label.switch');
+      assert.equal(await game.run(() => document.getElementById('sound').checked), false);
+    }
+    const intro = wavDurationMs(join(buildFolder, 'data', 'intr.wav'));
+    const timed = await timeTheIntro(game);
+    assert.equal(timed.played, played, 'cues played');
+    // Held for the cue's length, and never much longer.
+    const [least, most] = held === 'length' ? [intro - 50, intro + 100] : [0, 100];
+    assert.ok(timed.held >= least && timed.held <= most, `held ${timed.held} ms, cue of ${intro} ms`);
+    await expectNothingAmiss(game);
+  });
+}
 
 test('each cue is fetched once and holds the game until it has ended', async (t) => {
   const game = await openGame(t);

@@ -12,46 +12,9 @@ import {
   expectNothingAmiss,
   expectTitle,
   openGame,
+  playQuickGame,
   startGame,
 } from './support/game_tests.mjs';
-
-const kQuickGamePrompts = [
-  'Enter the number of points required to win',
-  'Enter a number from 2 to 12',
-  'Enter a bet',
-  'Please roll the dice for me',
-  'Roll the bonus die',
-  'Roll the turnover die',
-  'Do you want to play again?',
-  'Press escape to exit',
-];
-
-// Answers the prompts until the closing summary's, playing the quickest game the rules allow
-// whatever the dice: the target 1000, and every stake the most the player may bet on 2.
-async function playQuickGame(game) {
-  const record = {};
-  const deadline = Date.now() + 8 * 60 * 1000;
-  while (Date.now() < deadline) {
-    const prompt = await game.nextPrompt(kQuickGamePrompts, 60000);
-    if (prompt === 'Enter the number of points required to win') {
-      await game.answer('1000\r');
-    } else if (prompt === 'Enter a number from 2 to 12') {
-      await game.answer('2\r');
-    } else if (prompt === 'Enter a bet') {
-      // "Enter a bet from 10 to N " or "Enter a bet of N ": the most allowed is the last number.
-      const stake = /(\d+)\D*$/.exec(await game.row(22))[1];
-      await game.answer(`${stake}\r`);
-    } else if (prompt === 'Do you want to play again?') {
-      record.verdict = [await game.row(13), await game.row(14)];
-      await game.answer('n');
-    } else if (prompt === 'Press escape to exit') {
-      return record;
-    } else {
-      await game.answer(' ');
-    }
-  }
-  throw new Error(`the game did not end in time\n${await game.describe()}`);
-}
 
 test('a whole run: instructions, an accented name, a game to its verdict, the summary', async (t) => {
   // At the quick pace: the pauses and cues are the other tests' business.
@@ -84,7 +47,7 @@ test('a whole run: instructions, an accented name, a game to its verdict, the su
 
   const kept = 'Ελένη Παπαδοπο'; // the first 14 characters of the name typed
   await game.answer('Ελένη Παπαδοπούλου\r');
-  const { verdict } = await playQuickGame(game);
+  const { verdict } = await playQuickGame(game, (keys) => game.answer(keys));
 
   const won = verdict[0].startsWith(`Congratulations ${kept}, you beat me `);
   const lost = verdict[0].startsWith(`Hehehehehehehehehehehehehehehe, too bad ${kept}, I beat you `);
@@ -174,7 +137,7 @@ test('at the roll request a wrong key redraws it, and Page Down quits with its t
   await expectNothingAmiss(game);
 });
 
-test('the end message offers a new game, which Enter starts', async (t) => {
+test('the end message offers a new game: the focus is on it, Tab reaches the rest, Enter starts it', async (t) => {
   const game = await openGame(t, { search: '?seed=7&fast' });
   await expectTitle(game);
   await game.type('\x1b');
@@ -184,6 +147,19 @@ test('the end message offers a new game, which Enter starts', async (t) => {
   await game.type('\x1b');
   assert.equal(await game.waitForEnd(), 'The game has ended.');
   assert.equal(await game.run(() => document.activeElement.id), 'again');
+  // Tab goes through the page's controls, never back into the ended game's terminal.
+  const focused = [];
+  for (const key of ['Tab', 'Tab', 'Shift+Tab', 'Shift+Tab']) {
+    if (key === 'Shift+Tab') {
+      await game.page.keyboard.down('Shift');
+      await game.press('Tab');
+      await game.page.keyboard.up('Shift');
+    } else {
+      await game.press('Tab');
+    }
+    focused.push(await game.run(() => document.activeElement.id));
+  }
+  assert.deepEqual(focused, ['sound', 'new-game', 'sound', 'again']);
   await Promise.all([game.page.waitForNavigation({ timeout: 10000 }), game.press('Enter')]);
   assert.ok(game.page.url().endsWith('/?seed=7&fast'), game.page.url());
   await expectTitle(game);

@@ -16,7 +16,7 @@ std::string ReadLine() {
     const DecodedKey key = NextKey(bytes);
     terminal.clear();
     EditLine(editor, Screen(), key, bytes, terminal);
-    WriteTerminal(terminal);
+    WriteEcho(terminal);
   }
   return editor.line;
 }

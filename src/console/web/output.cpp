@@ -4,8 +4,6 @@
 // line-buffered print). The escape sequences sent are the POSIX console's
 // (console/escape_codes.h): the cursor placement and the clear. The terminal is exactly 80x25
 // and the page's own, so there is no alternate screen or scroll region to set up.
-#include <emscripten/emscripten.h>
-
 #include <iostream>
 #include <string>
 
@@ -14,18 +12,8 @@
 #include "console/piece_buffer.h"
 #include "console/web/web_console.h"
 
-// The terminal parses what it is given later, so it gets a copy of the bytes, never a view
-// of the module's memory.
-// clang-format off
-EM_JS(int, WriteToPageTerminal, (const char* bytes, int length), {
-  const input = Module['consoleInput'];
-  if (input && input.broken) {
-    return 0;
-  }
-  Module['terminal'].write(HEAPU8.slice(bytes, bytes + length));
-  return 1;
-});
-// clang-format on
+// The page's display (console_library.js): 0 once the run has been broken.
+extern "C" int page_write(const char* bytes, int length, int echo);
 
 namespace web_console {
 namespace {
@@ -49,10 +37,22 @@ ScreenModel& Screen() {
   return gScreen;
 }
 
-void WriteTerminal(const std::string& bytes) {
-  if (!bytes.empty() && WriteToPageTerminal(bytes.data(), static_cast<int>(bytes.size())) == 0) {
+namespace {
+
+void Write(const std::string& bytes, bool echo) {
+  if (!bytes.empty() && page_write(bytes.data(), static_cast<int>(bytes.size()), echo) == 0) {
     EndAfterBreak();
   }
+}
+
+}  // namespace
+
+void WriteTerminal(const std::string& bytes) {
+  Write(bytes, false);
+}
+
+void WriteEcho(const std::string& bytes) {
+  Write(bytes, true);
 }
 
 }  // namespace web_console

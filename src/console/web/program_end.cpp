@@ -1,27 +1,19 @@
 // The end of the run in the page: the game lets go of the terminal's input and leaves the
 // terminal as it is, and the page says below it that the game has ended (the module's
 // `onGameEnd`), and whether it was stopped with Ctrl+C.
-#include <emscripten/emscripten.h>
-
 #include <cstdlib>
 
 #include "console/console.h"
 #include "console/web/web_console.h"
 
-// clang-format off
-EM_JS(void, TellPageTheGameEnded, (int broken), {
-  const onGameEnd = Module['onGameEnd'];
-  if (onGameEnd) {
-    onGameEnd({ broken: broken !== 0 });
-  }
-});
-// clang-format on
+// Tells the page (console_library.js), which shows it below the terminal.
+extern "C" void page_game_ended(int broken);
 
 namespace {
 
 [[noreturn]] void EndRun(bool broken) {
   web_console::CloseInput();
-  TellPageTheGameEnded(broken ? 1 : 0);
+  page_game_ended(broken ? 1 : 0);
   std::exit(0);
 }
 

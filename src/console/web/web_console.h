@@ -36,6 +36,9 @@ Wake WaitForInput(double milliseconds, bool forKeys);
 ScreenModel& Screen();
 // Hands `bytes` to the terminal at once; ends the run when it has been broken meanwhile.
 void WriteTerminal(const std::string& bytes);
+// The same for the echo of a line being typed, which the page does not read out: a screen
+// reader has already told the player what they typed.
+void WriteEcho(const std::string& bytes);
 
 // key_input.cpp
 

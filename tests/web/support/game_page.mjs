@@ -1,8 +1,9 @@
 // One game in one page, seen as a player sees it: the terminal's 80x25 rows and cursor, read
 // from xterm.js's buffer, keys typed as key events, and everything the page asked the network
 // for. Before the page's own script runs, the page is given two watches: every write the game
-// hands the terminal (with its time), and every cue the Web Audio API plays (its length, and
-// the times it started and ended).
+// hands the terminal (with its time), every cue the Web Audio API plays (its length, and
+// the times it started and ended), every key pressed and text copied, and the moment the page
+// says the game has ended.
 import { sleep, waitFor } from './deadline.mjs';
 
 function installWatches() {
@@ -28,6 +29,23 @@ function installWatches() {
       };
     },
   });
+  window.__keys = [];
+  document.addEventListener('keydown', (event) => {
+    window.__keys.push({ key: event.key, ctrl: event.ctrlKey, at: event.timeStamp });
+  }, true);
+  window.__copied = [];
+  document.addEventListener('copy', (event) => {
+    window.__copied.push(event.clipboardData.getData('text/plain'));
+  });
+  window.__endedAt = null;
+  document.addEventListener('DOMContentLoaded', () => {
+    const ended = document.getElementById('ended');
+    new MutationObserver(() => {
+      if (!ended.hidden && window.__endedAt === null) {
+        window.__endedAt = performance.now();
+      }
+    }).observe(ended, { attributes: true });
+  });
   const start = AudioBufferSourceNode.prototype.start;
   AudioBufferSourceNode.prototype.start = function (...args) {
     const cue = { duration: this.buffer.duration * 1000, started: performance.now(), ended: null };
@@ -50,14 +68,21 @@ export class GamePage {
     this.answeredAt = 0;
   }
 
-  static async open(browser, origin, search = '') {
+  // `viewport`: Puppeteer's, 900x640 unless given; `intercept(request)`: true when it has
+  // answered a request itself; `before(page)`: runs before the page is opened; `loaded`: false
+  // to go on at once, without waiting for the page's load event.
+  static async open(browser, origin, search = '', options = {}) {
+    const { viewport = { width: 900, height: 640 }, intercept = () => false, before, loaded = true } = options;
     const page = await browser.newPage();
     const game = new GamePage(page, origin);
-    await page.setViewport({ width: 900, height: 640 });
+    await page.setViewport(viewport);
     await page.setRequestInterception(true);
-    page.on('request', (request) => {
+    page.on('request', async (request) => {
       const url = request.url();
       game.requests.push(url);
+      if (await intercept(request)) {
+        return;
+      }
       if (url === origin || url.startsWith(`${origin}/`)) {
         request.continue();
       } else {
@@ -77,7 +102,13 @@ export class GamePage {
       }
     });
     await page.evaluateOnNewDocument(installWatches);
-    await page.goto(`${origin}/${search}`, { waitUntil: 'load', timeout: 15000 });
+    await before?.(page);
+    const navigation = page.goto(`${origin}/${search}`, { waitUntil: 'load', timeout: 30000 });
+    if (loaded) {
+      await navigation;
+    } else {
+      navigation.catch(() => {}); // a failure shows in what the test waits for
+    }
     return game;
   }
 
@@ -85,6 +116,9 @@ export class GamePage {
   // trailing blanks cut) and the cursor, 1-based.
   async screen() {
     return this.run(async () => {
+      if (!window.tumblebet) {
+        return { rows: new Array(26).fill(''), column: 0, row: 0, size: [0, 0] }; // still loading
+      }
       const terminal = window.tumblebet.terminal;
       await new Promise((resolve) => terminal.write('', resolve));
       const buffer = terminal.buffer.active;
@@ -163,6 +197,24 @@ export class GamePage {
     }
   }
 
+  // Taps the page's on-screen keys, a key each: \r as Enter, ' ' as Space, \x1b as Esc.
+  async tap(keys) {
+    const labels = { '\r': 'Enter', ' ': 'Space', '\x1b': 'Esc', '\x7f': '⌫' };
+    for (const key of keys) {
+      const label = labels[key] ?? key.toUpperCase();
+      const [button] = await this.page.$$(`xpath/.//div[@id="touch-keys"]/button[text()="${label}"]`);
+      if (!button) {
+        throw new Error(`no on-screen key ${label}`);
+      }
+      await button.tap();
+    }
+  }
+
+  async tapAnswer(keys) {
+    this.answeredAt = (await this.written()).length;
+    await this.tap(keys);
+  }
+
   // A named key (Puppeteer's names: 'PageDown', 'ArrowLeft', 'F1' ...).
   async press(name) {
     await this.page.keyboard.press(name);
@@ -203,6 +255,11 @@ export class GamePage {
 
   async waitForEnd(milliseconds = 10000) {
     return waitFor(() => this.endMessage(), milliseconds, 'end message', () => this.describe());
+  }
+
+  // What the live region has said, entry by entry.
+  async spoken() {
+    return this.run(() => [...document.querySelectorAll('#spoken > *')].map((entry) => entry.textContent));
   }
 
   async cues() {

@@ -1,14 +1,18 @@
-// A static server for the browser build's folder, on 127.0.0.1 only and on a free port:
-// Python's http.server, which gives .wasm its MIME type. It is a process of its own, stopped
-// by its pid.
+// A static server for the browser build's site folder, on 127.0.0.1 only and on a free port:
+// the project's own (scripts/web/serve.py), which sends the precompressed files to browsers
+// that accept them. It is a process of its own, stopped by its pid.
 import { spawn } from 'node:child_process';
 
+import { fileURLToPath } from 'node:url';
+
 import { withDeadline } from './deadline.mjs';
+
+const kServer = fileURLToPath(new URL('../../../scripts/web/serve.py', import.meta.url));
 
 export async function startServer(folder) {
   const server = spawn(
     'python3',
-    ['-u', '-m', 'http.server', '0', '--bind', '127.0.0.1', '--directory', folder],
+    ['-u', kServer, folder, '0'],
     { stdio: ['ignore', 'pipe', 'pipe'] },
   );
   let log = '';

@@ -1,18 +1,12 @@
-// The length of a PCM WAV file, from its format and data chunks.
+// The length of a PCM WAV file in milliseconds.
 import { readFileSync } from 'node:fs';
 
+import { wavLength } from '../../../web/tools/wav_length.mjs';
+
 export function wavDurationMs(path) {
-  const bytes = readFileSync(path);
-  let bytesPerSecond = 0;
-  for (let at = 12; at + 8 <= bytes.length; ) {
-    const id = bytes.toString('ascii', at, at + 4);
-    const size = bytes.readUInt32LE(at + 4);
-    if (id === 'fmt ') {
-      bytesPerSecond = bytes.readUInt32LE(at + 16);
-    } else if (id === 'data' && bytesPerSecond > 0) {
-      return (Math.min(size, bytes.length - at - 8) / bytesPerSecond) * 1000;
-    }
-    at += 8 + size + (size % 2);
+  const length = wavLength(readFileSync(path));
+  if (!length) {
+    throw new Error(`${path} has no PCM data`);
   }
-  throw new Error(`${path} has no PCM data`);
+  return (length.frames / length.rate) * 1000;
 }
