@@ -2,7 +2,7 @@
 // erase-in-line for blanks to the end of a row.
 #include "console/terminal_writer.h"
 
-#include <cstdlib>
+#include <string>
 
 #include "console/escape_codes.h"
 
@@ -10,31 +10,17 @@ namespace {
 
 constexpr char kBlank = ' ';
 
-void AppendNumber(std::string& out, int value) {
-  out += std::to_string(value);
-}
-
 // CSI row ; column H, leaving out what is 1 by default.
 std::string AbsoluteMove(int column, int row) {
-  std::string move = "\x1b[";
-  if (row != 1 || column != 1) {
-    AppendNumber(move, row);
-  }
-  if (column != 1) {
-    move += ';';
-    AppendNumber(move, column);
-  }
-  move += 'H';
+  std::string move;
+  AppendCursorMove(move, column, row);
   return move;
 }
 
-// CSI n <final>, with n left out when it is 1.
-std::string RelativeMove(int count, char final) {
-  std::string move = "\x1b[";
-  if (count != 1) {
-    AppendNumber(move, count);
-  }
-  move += final;
+// CSI n <direction>, with n left out when it is 1.
+std::string RelativeMove(int count, char direction) {
+  std::string move;
+  AppendRelativeMove(move, count, direction);
   return move;
 }
 

@@ -43,6 +43,22 @@ void Restart(Utf8Decoder& decoder) {
 
 }  // namespace
 
+int Utf8Length(unsigned char lead) {
+  if (lead < 0x80) {
+    return 1;
+  }
+  if ((lead & 0xE0) == 0xC0) {
+    return 2;
+  }
+  if ((lead & 0xF0) == 0xE0) {
+    return 3;
+  }
+  if ((lead & 0xF8) == 0xF0) {
+    return 4;
+  }
+  return 0;
+}
+
 bool FeedUtf8(Utf8Decoder& decoder, unsigned char byte) {
   if (decoder.remaining > 0) {
     if ((byte & 0xC0) == 0x80) {
@@ -66,29 +82,17 @@ bool FeedUtf8(Utf8Decoder& decoder, unsigned char byte) {
     Restart(decoder);
   }
   decoder.length = 0;
-  if (byte < 0x80) {
-    decoder.codepoint = byte;
-    decoder.bytes[0] = static_cast<char>(byte);
-    decoder.length = 1;
-    return true;
-  }
-  int expected = 0;
-  if ((byte & 0xE0) == 0xC0) {
-    expected = 1;
-    decoder.codepoint = byte & 0x1F;
-  } else if ((byte & 0xF0) == 0xE0) {
-    expected = 2;
-    decoder.codepoint = byte & 0x0F;
-  } else if ((byte & 0xF8) == 0xF0) {
-    expected = 3;
-    decoder.codepoint = byte & 0x07;
-  } else {
+  const int length = Utf8Length(byte);
+  if (length == 0) {
     return false;  // a stray continuation byte or a byte that never starts a character
   }
+  // The lead byte's own bits of the code point: 7, 5, 4 or 3.
+  constexpr unsigned char kLeadBits[] = {0x7F, 0x1F, 0x0F, 0x07};
+  decoder.codepoint = byte & kLeadBits[length - 1];
   decoder.bytes[0] = static_cast<char>(byte);
   decoder.length = 1;
-  decoder.remaining = expected;
-  return false;
+  decoder.remaining = length - 1;
+  return length == 1;
 }
 
 int CharacterWidth(char32_t codepoint) {

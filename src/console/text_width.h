@@ -13,6 +13,10 @@ struct Utf8Decoder {
   int remaining = 0;  // continuation bytes still expected
 };
 
+// The bytes of the UTF-8 character that `lead` starts: 1 to 4, or 0 for a byte that starts
+// none (a continuation byte, or one never used in UTF-8).
+int Utf8Length(unsigned char lead);
+
 // Feeds one byte; true when it completes a character, whose code point and bytes are then
 // in the decoder.
 bool FeedUtf8(Utf8Decoder& decoder, unsigned char byte);

@@ -386,12 +386,14 @@ struct CursorMoveCase {
   const char* bytes;
 };
 
-TEST(CursorMove, FormatsOneBasedPositions) {
+TEST(CursorMove, FormatsOneBasedPositionsWithoutTheDefaults) {
   const CursorMoveCase cases[] = {
-      {1, 1, "\x1b[1;1H"},
+      {1, 1, "\x1b[H"},
+      {1, 22, "\x1b[22H"},
+      {5, 1, "\x1b[1;5H"},
       {80, 25, "\x1b[25;80H"},
       {14, 7, "\x1b[7;14H"},
-      {0, -3, "\x1b[1;1H"},
+      {0, -3, "\x1b[H"},
       {123456, 10000, "\x1b[9999;9999H"},
   };
   for (const CursorMoveCase& move : cases) {

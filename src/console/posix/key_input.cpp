@@ -35,7 +35,7 @@ std::int64_t Now() {
 
 // Waits up to `timeoutNs` (negative: as long as it takes) for bytes and appends them; true
 // when some came. Nothing is read while the terminal is too small for the game.
-bool Fill(std::int64_t timeoutNs) {
+bool WaitForInputBytes(std::int64_t timeoutNs) {
   const std::int64_t deadline = Now() + timeoutNs;
   for (;;) {
     HoldWhileTooSmall();
@@ -78,7 +78,7 @@ bool Fill(std::int64_t timeoutNs) {
 DecodedKey NextKey(std::string& bytes) {
   for (;;) {
     if (gQueue.bytes.empty()) {
-      if (!gQueue.ended && Fill(0)) {
+      if (!gQueue.ended && WaitForInputBytes(0)) {
         continue;  // typed ahead
       }
       if (gQueue.hungUp) {
@@ -89,7 +89,7 @@ DecodedKey NextKey(std::string& bytes) {
       }
       // The game waits for the player now: the cursor shows where the answer goes.
       ShowCursorForInput(true);
-      Fill(-1);
+      WaitForInputBytes(-1);
       continue;
     }
     if (const std::optional<DecodedKey> key = TakeKey(gQueue.bytes, gQueue.ended, bytes)) {
@@ -100,12 +100,12 @@ DecodedKey NextKey(std::string& bytes) {
         static_cast<std::int64_t>(EscapeDelayFrom(std::getenv("ESCDELAY"))) * 1000000;
     const std::int64_t waited = Now() - gQueue.lastArrival;
     if (waited < delay) {
-      Fill(delay - waited);  // the rest of a sequence, or nothing
+      WaitForInputBytes(delay - waited);  // the rest of a sequence, or nothing
       continue;
     }
     // Keys typed ahead wait in the kernel's queue, where the rest of a sequence cut by an
     // earlier read has long been: only when nothing more is there is it decided as is.
-    if (Fill(0)) {
+    if (WaitForInputBytes(0)) {
       continue;
     }
     return *TakeKey(gQueue.bytes, true, bytes);

@@ -161,7 +161,7 @@ void EndOutput() {
   }
 }
 
-void TendTerminal() {
+void ActOnResizeOrResume() {
   gInOutput = 1;
   KeepToTheSizeRule(false);
   EndOutput();

@@ -39,14 +39,14 @@ void SleepUntil(const timespec& deadline) {
       return;
     }
     if (nanosleep(&left, nullptr) != 0 && errno == EINTR) {
-      posix_console::TendTerminal();
+      posix_console::ActOnResizeOrResume();
     }
   }
 }
 #else
 void SleepUntil(const timespec& deadline) {
   while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &deadline, nullptr) == EINTR) {
-    posix_console::TendTerminal();
+    posix_console::ActOnResizeOrResume();
   }
 }
 #endif

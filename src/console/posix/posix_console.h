@@ -69,7 +69,7 @@ void Repaint();
 // Makes the next cursor move an absolute one, after something else moved the cursor.
 void ForgetTerminalCursor();
 // Acts on a resize or a resume now, waiting for nothing (for pauses).
-void TendTerminal();
+void ActOnResizeOrResume();
 // Returns once the terminal is large enough for the game (before reading input).
 void HoldWhileTooSmall();
 

@@ -9,9 +9,9 @@
 // writes every wrap out as an explicit CR LF. The console's own wrapping at the end of a row
 // is switched off meanwhile, so that CR LF is the only wrap, whatever the console's width.
 //
-// Every change of the copy and every write happen in an output turn (see size_watch.cpp),
-// and so do the size message and the repaint from the copy, which the size rule's thread
-// asks for.
+// Every change of the copy and every write happen with the output lock held (an OutputLock,
+// see size_watch.cpp), and so do the size message and the repaint from the copy, which the
+// size rule's thread asks for.
 #define WIN32_LEAN_AND_MEAN
 #define NOMINMAX
 #include <windows.h>
@@ -74,7 +74,7 @@ void WriteToOutput(const std::string& text) {
 class ConsoleBuffer : public PieceBuffer {
  protected:
   void WritePiece(std::string_view piece) override {
-    OutputTurn turn;
+    OutputLock lock;
     std::string shown;
     WriteText(gScreen, gDecoder, piece, shown);
     WriteToOutput(shown);
@@ -280,13 +280,13 @@ void LetConsoleWrap(bool wrap) {
 }
 
 void NoteEchoedText(std::string_view text) {
-  OutputTurn turn;
+  OutputLock lock;
   std::string ignored;
   WriteText(gScreen, gDecoder, text, ignored);
 }
 
 void MoveCursor(int column, int row) {
-  OutputTurn turn;
+  OutputLock lock;
   if (PlaceCursor(gScreen, column, row) && gOutputIsConsole) {
     SetConsoleCursorPosition(gOutput,
                              COORD{static_cast<SHORT>(column - 1), static_cast<SHORT>(row - 1)});
@@ -295,7 +295,7 @@ void MoveCursor(int column, int row) {
 
 // What the command interpreter's "cls" does, without starting a process.
 void ClearScreen() {
-  OutputTurn turn;
+  OutputLock lock;
   ClearModel(gScreen);
   ClearConsoleBuffer();
 }
