@@ -99,16 +99,27 @@ void SetBreakKeysAsKeys(bool asKeys) {
 void RestoreTerminal() {
   if (gAlternateScreen) {
     gAlternateScreen = 0;
-    WriteConstant(kScrollAllRows);  // which homes the cursor
+    // In one write: under a launcher the shell may write its own lines as soon as the game
+    // stops, and none of them must fall between these.
+    char bytes[sizeof kScrollAllRows + sizeof kLastRowStart + 2 + sizeof kLeaveAlternateScreen +
+               sizeof kShowCursor];
+    std::size_t length = 0;
+    const auto append = [&bytes, &length](const char* text) {
+      const std::size_t size = std::strlen(text);
+      std::memcpy(bytes + length, text, size);
+      length += size;
+    };
+    append(kScrollAllRows);  // which homes the cursor
     // A terminal without an alternate screen keeps the game's last screen: the shell goes on
     // below it, on the last row, or under it when that row holds text. Leaving the alternate
     // screen puts the shell's own cursor back, wherever this one was.
-    WriteConstant(kLastRowStart);
+    append(kLastRowStart);
     if (!LastRowIsBlank()) {
-      WriteConstant("\r\n");
+      append("\r\n");
     }
-    WriteConstant(kLeaveAlternateScreen);
-    WriteConstant(kShowCursor);
+    append(kLeaveAlternateScreen);
+    append(kShowCursor);
+    WriteTerminal(bytes, length);
   }
   if (gModeApplied) {
     gModeApplied = 0;
