@@ -168,9 +168,17 @@ void RemoveLast(LineEditor& editor, ScreenModel& screen, std::string& terminal) 
   EraseBack(screen, last.start, terminal);
 }
 
+// Enter moves to the start of the next row; on row 25 a line feed would scroll the whole
+// screen up, so the line ends at the start of its own row there, where the game places the
+// cursor again before it writes.
 void Finish(LineEditor& editor, ScreenModel& screen, std::string& terminal) {
-  Utf8Decoder decoder;
-  WriteText(screen, decoder, "\n", terminal);
+  if (screen.row == kScreenRows) {
+    PlaceCursor(screen, 1, kScreenRows);
+    terminal += '\r';
+  } else {
+    Utf8Decoder decoder;
+    WriteText(screen, decoder, "\n", terminal);
+  }
   editor.finished = true;
 }
 

@@ -197,6 +197,22 @@ TEST_F(LineEditorTest, EchoStopsAtTheLastCellOfTheScreen) {
   EXPECT_EQ(Row(25), std::string(78, ' ') + "x");
 }
 
+// Nor does Enter on row 25: the line ends at the start of that row, where a line feed would
+// have scrolled every row up.
+TEST_F(LineEditorTest, EnterOnTheLastRowScrollsNothing) {
+  PlaceCursor(screen_, 1, 24);
+  Type(std::string(100, 'z'));
+  ExpectCursor(21, 25);
+  const std::string sent = terminal_;
+  Type("\r");
+  EXPECT_TRUE(editor_.finished);
+  EXPECT_EQ(screen_.scrolls, 0);
+  EXPECT_EQ(Row(24), std::string(80, 'z'));
+  EXPECT_EQ(Row(25), std::string(20, 'z'));
+  ExpectCursor(1, 25);
+  EXPECT_EQ(terminal_, sent + "\r");
+}
+
 // A wide character shows only where both its columns fit before the last cell.
 TEST_F(LineEditorTest, WideCharacterThatWouldFillTheLastCellIsNotShown) {
   PlaceCursor(screen_, 78, 25);
