@@ -22,5 +22,7 @@ int Utf8Length(unsigned char lead);
 bool FeedUtf8(Utf8Decoder& decoder, unsigned char byte);
 
 // Columns a character takes: 0 for combining and other zero-width characters, 2 for wide
-// East Asian characters and emoji, 1 otherwise, and -1 for control characters (C0, DEL, C1).
+// East Asian characters and emoji, 1 otherwise, and -1 for control characters (C0, DEL, C1)
+// and the invisible format controls (bidirectional controls, zero-width spaces and joiners,
+// the byte order mark and their kin), which are never shown.
 int CharacterWidth(char32_t codepoint);
