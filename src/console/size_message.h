@@ -16,7 +16,8 @@ struct MessageLine {
 };
 
 // The message for a screen of `columns` x `rows`, which must be known and too small: what size
-// is needed and what it is now, each sentence broken into lines that fit the width (a word
-// longer than the width is cut), every line centred, the whole centred top to bottom, and as
-// many lines as there are rows.
+// is needed and what it is now, each sentence broken into lines that fit the width, every line
+// centred and the whole centred top to bottom. Where the full message does not fit, a shorter
+// wording does, down to the two sizes alone; on a terminal too small even for those, a word
+// longer than the width is cut and there are as many lines as rows.
 std::vector<MessageLine> SizeMessage(int columns, int rows);

@@ -55,11 +55,15 @@ const MessageCase kMessageCases[] = {
       {18, 5, "80x25."},
       {1, 6, "This one is 40x10: make it larger to go"},
       {19, 7, "on."}}},
-    {"AsManyLinesAsThereAreRows",
+    {"ShorterWhereTheFullOneDoesNotFit",
      20,
      3,
-     {{2, 1, "Tumblebet needs a"}, {1, 2, "terminal of at least"}, {8, 3, "80x25."}}},
-    {"AWordLongerThanTheWidthIsCut", 5, 2, {{1, 1, "Tumbl"}, {1, 2, "ebet"}}},
+     {{2, 1, "Tumblebet needs at"}, {5, 2, "least 80x25."}, {2, 3, "This one is 20x3."}}},
+    {"ShorterStillInOneRow", 40, 1, {{10, 1, "Needs 80x25, has 40x1."}}},
+    {"ShorterStillInTwoRows", 12, 2, {{1, 1, "Needs 80x25,"}, {2, 2, "has 12x2."}}},
+    {"TheTwoSizesInFewWords", 9, 2, {{2, 1, "80x25,"}, {2, 2, "not 9x2"}}},
+    {"TheTwoSizesAlone", 5, 2, {{1, 1, "80x25"}, {2, 2, "5x2"}}},
+    {"CutWhereEvenTheyDoNotFit", 4, 1, {{1, 1, "80x2"}}},
 };
 
 class SizeMessageTest : public ::testing::TestWithParam<MessageCase> {};

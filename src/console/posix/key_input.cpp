@@ -1,5 +1,6 @@
 // Key input: one queue of bytes filled with poll and read, decoded into keys, and ReadKey.
-// The end of input, a read error, or a hung-up terminal ends the run at once.
+// The end of input or a hung-up terminal ends the run at once, and so does a read error, with
+// a message.
 #include <poll.h>
 #include <time.h>
 #include <unistd.h>
@@ -22,6 +23,7 @@ struct KeyQueue {
   std::int64_t lastArrival = 0;  // monotonic nanoseconds
   bool ended = false;            // no byte will ever come again
   bool hungUp = false;           // because the terminal hung up
+  int error = 0;                 // because a read failed with this error
   int secondCode = -1;           // the code still owed after a prefix code
 };
 
@@ -69,6 +71,9 @@ bool WaitForInputBytes(std::int64_t timeoutNs) {
     gQueue.ended = true;  // end of input, or an error that no retry will mend
     // A pipe whose writer has gone shows POLLHUP as well: that is only the end of input.
     gQueue.hungUp = InputIsTerminal() && (waits[0].revents & POLLHUP) != 0;
+    if (!gQueue.hungUp && (got < 0 || (waits[0].revents & POLLNVAL) != 0)) {
+      gQueue.error = got < 0 ? errno : EBADF;
+    }
     return false;
   }
 }
@@ -83,6 +88,9 @@ DecodedKey NextKey(std::string& bytes) {
       }
       if (gQueue.hungUp) {
         EndForHangUp();
+      }
+      if (gQueue.error != 0) {
+        EndForUnreadableInput(gQueue.error);
       }
       if (gQueue.ended) {
         EndProgram();

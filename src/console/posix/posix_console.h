@@ -29,6 +29,10 @@ bool OutputIsTerminal();
 // ends it as a hang-up does; any other failure gives the terminal back as far as it can be,
 // says so on stderr and exits with status 1.
 [[noreturn]] void EndForFailedOutput(int error);
+// Ends the run after a read of the keys failed for good with `error` (not the end of input,
+// nor a terminal that hung up): gives the terminal back, says so on stderr and exits with
+// status 1.
+[[noreturn]] void EndForUnreadableInput(int error);
 
 // signals.cpp
 

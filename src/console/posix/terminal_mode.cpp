@@ -2,6 +2,8 @@
 // switched only for Ctrl+C and Ctrl+\ at ReadKey, and given back on every way out. The escape
 // sequences it sends (alternate screen, scrolling rows, cursor) are listed with every other
 // one in console/escape_codes.h.
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -59,6 +61,24 @@ void RestoreAtExit() {
 void WriteToStderr(const std::string& text) {
   const ssize_t ignored = write(STDERR_FILENO, text.data(), text.size());
   (void)ignored;  // nowhere left to tell
+}
+
+// Without a standard input to read keys from (closed, open for writing only, a folder), the
+// game could only flash its title and end: say so before anything is drawn.
+void RefuseUnreadableInput() {
+  const int flags = fcntl(STDIN_FILENO, F_GETFL);
+  struct stat input {};
+  int error = 0;
+  if (flags < 0 || (flags & O_ACCMODE) == O_WRONLY) {
+    error = EBADF;
+  } else if (fstat(STDIN_FILENO, &input) == 0 && S_ISDIR(input.st_mode)) {
+    error = EISDIR;
+  }
+  if (error != 0) {
+    WriteToStderr(std::string("tumblebet: cannot read the keys from standard input: ") +
+                  std::strerror(error) + "\n");
+    std::exit(1);
+  }
 }
 
 // The game places the cursor, which a terminal of unknown type, or a dumb one (as in an
@@ -147,6 +167,7 @@ void ResumeTerminal() {
 using namespace posix_console;
 
 void OpenConsole() {
+  RefuseUnreadableInput();
   gInputIsTerminal = isatty(STDIN_FILENO) && tcgetattr(STDIN_FILENO, &gSavedMode) == 0;
   gOutputIsTerminal = isatty(STDOUT_FILENO);
   if (gOutputIsTerminal) {
@@ -179,15 +200,28 @@ void OpenConsole() {
 
 namespace posix_console {
 
+namespace {
+
+[[noreturn]] void EndWithMessage(const std::string& message) {
+  gEnded = 1;
+  RestoreTerminal();  // on the main screen, where the line below stays
+  WriteToStderr(message);
+  std::exit(1);
+}
+
+}  // namespace
+
 void EndForFailedOutput(int error) {
   if (gOutputIsTerminal && error == EIO) {
     EndForHangUp();  // the player has gone
   }
-  gEnded = 1;
-  RestoreTerminal();  // on the main screen, where the line below stays
-  WriteToStderr(std::string("tumblebet: cannot write to the terminal: ") + std::strerror(error) +
-                "\n");
-  std::exit(1);
+  EndWithMessage(std::string("tumblebet: cannot write to the terminal: ") + std::strerror(error) +
+                 "\n");
+}
+
+void EndForUnreadableInput(int error) {
+  EndWithMessage(std::string("tumblebet: cannot read the keys from standard input: ") +
+                 std::strerror(error) + "\n");
 }
 
 }  // namespace posix_console
