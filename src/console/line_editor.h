@@ -52,7 +52,8 @@ struct LineEditor {
 // shown either; Backspace (8) removes the last whole character from the line and the screen
 // (both columns of a wide one); Enter (13) or a line feed (10) ends the line with a line end on
 // screen, which on row 25 goes back to the row's start instead of scrolling. Every other key
-// (controls, Escape, extended keys) is ignored.
+// (controls, Escape, extended keys) is ignored. The bytes appended to `terminal` are for a
+// terminal whose cursor stands where the copy's does.
 void EditLine(LineEditor& editor, ScreenModel& screen, const DecodedKey& key,
               std::string_view bytes, std::string& terminal);
 

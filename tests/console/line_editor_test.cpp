@@ -70,11 +70,7 @@ TEST_F(LineEditorTest, KeysAfterEnterAreNotTaken) {
 TEST_F(LineEditorTest, BackspaceTellsTheTerminalToBlankTheCell) {
   PlaceCursor(screen_, 10, 4);
   Type("x\x7f");
-  std::string expected = "x";
-  AppendCursorMove(expected, 10, 4);
-  expected += " ";
-  AppendCursorMove(expected, 10, 4);
-  EXPECT_EQ(terminal_, expected);
+  EXPECT_EQ(terminal_, "x\b \b") << "back, a blank over the character, back";
   EXPECT_EQ(Row(4), "");
   ExpectCursor(10, 4);
 }

@@ -41,7 +41,8 @@ class MatchEndToEnd : public GameEndToEnd {
   std::string BetTenOnSeven() {
     Answer("7\r");
     EXPECT_TRUE(Game().WaitForRow(22, "Enter a bet from 10 to 100")) << Game().Screen();
-    // The stake is typed one blank after the prompt.
+    // The stake is typed one blank after the prompt, where the cursor shows once it is read.
+    EXPECT_TRUE(Game().WaitUntil([&] { return Game().CursorVisible(); })) << Game().Screen();
     EXPECT_EQ(Game().CursorAt().column, 28);
     Answer("10\r");
     std::string prompt = NextPrompt(kRollPrompts);

@@ -40,6 +40,8 @@ class ScreensEndToEnd : public GameEndToEnd {
               std::string(22, ' ') + "Write to us on the Tumblebet project's issue tracker");
     EXPECT_EQ(Game().Row(16).rfind("Tumblebet is free software", 0), 0u) << Game().Row(16);
     EXPECT_FALSE(Game().Row(17).empty());
+    // The cursor shows once the question waits for its key, where the question leaves it.
+    ASSERT_TRUE(Game().WaitUntil([&] { return Game().CursorVisible(); })) << Game().Screen();
     EXPECT_EQ(Game().CursorAt().row, 22);
     EXPECT_EQ(Game().CursorAt().column, 36);
   }
@@ -56,6 +58,7 @@ class ScreensEndToEnd : public GameEndToEnd {
     EXPECT_EQ(Game().Row(12),
               std::string(13, ' ') + "So sorry you must leave so soon, come on back for fun");
     EXPECT_EQ(Game().Row(22), std::string(33, ' ') + "Press ESCAPE to exit");
+    ASSERT_TRUE(Game().WaitUntil([&] { return Game().CursorVisible(); })) << Game().Screen();
     EXPECT_EQ(Game().CursorAt().column, 55);
   }
 

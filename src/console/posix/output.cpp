@@ -39,6 +39,12 @@ volatile sig_atomic_t gRepaintWanted = 0;
 // output instead of going on blind.
 volatile sig_atomic_t gOutputFailed = 0;
 volatile sig_atomic_t gOutputError = 0;
+// Whether the terminal is known to be blank: cleared, and nothing shown since. A clear then
+// has nothing to do.
+volatile sig_atomic_t gTerminalBlank = 0;
+// Whether the terminal's own output translation turns a line feed into a carriage return and
+// a line feed, so that a line feed alone ends a line.
+bool gLineFeedReturns = false;
 
 // Every piece written to std::cout goes to the screen copy and the terminal at once.
 class TerminalBuffer : public PieceBuffer {
@@ -132,7 +138,9 @@ void ShowCursorForInput(bool shown) {
   }
   gCursorShown = shown;
   terminal += shown ? kShowCursor : kHideCursor;
+  const sig_atomic_t blank = gTerminalBlank;  // a cursor that moves or shows changes no cell
   WriteTerminal(terminal);
+  gTerminalBlank = blank;
   EndOutput();
 }
 
@@ -184,6 +192,7 @@ void RequestRepaint() {
 }
 
 void WriteTerminal(const char* bytes, std::size_t length) {
+  gTerminalBlank = 0;
   while (length > 0) {
     const ssize_t written = write(STDOUT_FILENO, bytes, length);
     if (written < 0 && errno == EINTR) {
@@ -207,7 +216,29 @@ void WriteTerminal(const char* bytes, std::size_t length) {
 }
 
 void WriteTerminal(const std::string& bytes) {
-  WriteTerminal(bytes.data(), bytes.size());
+  if (!gLineFeedReturns || bytes.find("\r\n") == std::string::npos) {
+    WriteTerminal(bytes.data(), bytes.size());
+    return;
+  }
+  // The terminal puts the carriage return before each line feed itself.
+  std::string shorter;
+  shorter.reserve(bytes.size());
+  for (std::size_t at = 0; at < bytes.size(); ++at) {
+    if (bytes[at] != '\r' || at + 1 == bytes.size() || bytes[at + 1] != '\n') {
+      shorter += bytes[at];
+    }
+  }
+  WriteTerminal(shorter.data(), shorter.size());
+}
+
+void NoteLineFeedReturns(bool returns) {
+  gLineFeedReturns = returns;
+}
+
+void ClearTerminal() {
+  WriteTerminal(kClearScreen, sizeof kClearScreen - 1);
+  TerminalCursorNow() = TerminalCursor{1, 1};
+  gTerminalBlank = 1;
 }
 
 }  // namespace posix_console
@@ -224,7 +255,8 @@ void MoveCursor(int column, int row) {
 void ClearScreen() {
   BeginOutput();
   ClearModel(gScreen);
-  WriteTerminal(kClearScreen, sizeof kClearScreen - 1);
-  TerminalCursorNow() = TerminalCursor{1, 1};
+  if (!gTerminalBlank) {
+    ClearTerminal();
+  }
   EndOutput();
 }

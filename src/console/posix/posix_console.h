@@ -63,7 +63,15 @@ void EndOutput();
 // Writes all of `bytes` to the terminal, waiting while it takes nothing; stops at an error
 // that no retry can mend, which EndOutput then acts on. Async-signal-safe.
 void WriteTerminal(const char* bytes, std::size_t length);
+// The same for bytes made by the screen copy, the writer and the line editor, whose line ends
+// are a carriage return and a line feed: sent as the line feed alone where the terminal's own
+// output translation adds the carriage return (see NoteLineFeedReturns).
 void WriteTerminal(const std::string& bytes);
+// Whether the terminal turns a line feed into a carriage return and line feed itself (ONLCR).
+void NoteLineFeedReturns(bool returns);
+// Blanks the terminal and homes its cursor; a ClearScreen that follows before anything is shown
+// sends nothing.
+void ClearTerminal();
 // Redraws the whole screen copy: now, or when the output under way has ended; not while the
 // terminal is too small. Async-signal-safe.
 void RequestRepaint();

@@ -193,7 +193,10 @@ void OpenConsole() {
   InstallSignalHandlers();
   ResumeTerminal();
   if (gOutputIsTerminal) {
-    WriteConstant(kClearScreen);
+    termios output{};
+    NoteLineFeedReturns(tcgetattr(STDOUT_FILENO, &output) == 0 && (output.c_oflag & OPOST) != 0 &&
+                        (output.c_oflag & ONLCR) != 0);
+    ClearTerminal();
     ShowCursorForInput(false);  // until the first prompt
   }
 }
