@@ -46,6 +46,18 @@ std::size_t FormatRelativeMove(char* out, int count, char direction) {
   return length;
 }
 
+std::size_t FormatWindowSizeRequest(char* out, int columns, int rows) {
+  std::size_t length = 0;
+  for (const char byte : {'\x1b', '[', '8', ';'}) {
+    out[length++] = byte;
+  }
+  length += FormatNumber(out + length, rows);
+  out[length++] = ';';
+  length += FormatNumber(out + length, columns);
+  out[length++] = 't';
+  return length;
+}
+
 void AppendCursorMove(std::string& out, int column, int row) {
   char move[kMaxCursorMove];
   out.append(move, FormatCursorMove(move, column, row));

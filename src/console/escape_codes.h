@@ -15,6 +15,9 @@
 //   CSI K              erase from the cursor to the end of its row (blanks up to column 80)
 //   CSI row ; col H    place the cursor (1-based), also as CSI row H and CSI H
 //   CSI n A/B/C/D      move the cursor up, down, right or left, also without the n
+//   CSI 8 ; r ; c t    ask the window to become r rows by c columns: once when the terminal is
+//                      too small, and at the end to give back the size it had, where its type
+//                      says it takes the request (size_message.h)
 //
 // The game never asks the terminal anything: a reply would arrive as keys.
 #pragma once
@@ -47,6 +50,10 @@ std::size_t FormatCursorMove(char* out, int column, int row);
 // Writes CSI count <direction> (A up, B down, C right, D left) into `out` (kMaxCursorMove
 // bytes), leaving out a count of 1, and gives its length.
 std::size_t FormatRelativeMove(char* out, int count, char direction);
+
+// Writes CSI 8 ; rows ; columns t into `out` (kMaxCursorMove bytes) and gives its length.
+// It does not allocate, so a signal handler may use it.
+std::size_t FormatWindowSizeRequest(char* out, int columns, int rows);
 
 // Append the same to `out`.
 void AppendCursorMove(std::string& out, int column, int row);

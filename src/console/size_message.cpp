@@ -2,6 +2,8 @@
 #include "console/size_message.h"
 
 #include <algorithm>
+#include <cctype>
+#include <string>
 
 #include "console/console.h"
 
@@ -55,6 +57,27 @@ std::vector<std::vector<std::string>> Wordings(const std::string& needed, const 
 }
 
 }  // namespace
+
+bool TakesWindowSizeRequests(const std::string& type) {
+  static const char* const kFamilies[] = {"xterm", "rxvt", "vte", "gnome", "konsole", "iterm2"};
+  for (const char* family : kFamilies) {
+    const std::size_t length = std::char_traits<char>::length(family);
+    if (type.size() >= length) {
+      bool same = true;
+      for (std::size_t i = 0; i < length; ++i) {
+        same = same && std::tolower(static_cast<unsigned char>(type[i])) == family[i];
+      }
+      if (same && (type.size() == length || type[length] == '-')) {
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+ScreenSize SizeToAskFor(ScreenSize now) {
+  return ScreenSize{std::max(now.columns, kLineWidth), std::max(now.rows, kScreenRows)};
+}
 
 bool ScreenLargeEnough(int columns, int rows) {
   return columns <= 0 || rows <= 0 || (columns >= kLineWidth && rows >= kScreenRows);

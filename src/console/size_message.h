@@ -9,6 +9,22 @@
 // unknown (some terminals never say), and taken to be large enough.
 bool ScreenLargeEnough(int columns, int rows);
 
+// Whether a terminal of type `type` (TERM) takes the window-size request CSI 8 ; rows ; cols t
+// (escape_codes.h), or at least ignores it quietly: the xterm family and the terminals whose
+// types name themselves after it or after rxvt, VTE, GNOME Terminal, Konsole or iTerm2. Any
+// other type, the Linux console and the multiplexers (screen, tmux) among them, is never sent
+// it.
+bool TakesWindowSizeRequests(const std::string& type);
+
+struct ScreenSize {
+  int columns;
+  int rows;
+};
+
+// The size to ask a terminal of `now` for: at least 80x25, and never smaller than it is in
+// either direction.
+ScreenSize SizeToAskFor(ScreenSize now);
+
 struct MessageLine {
   int column;  // 1-based, where the line starts
   int row;

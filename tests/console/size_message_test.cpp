@@ -30,6 +30,42 @@ TEST(ScreenLargeEnough, Needs80By25OrAnUnknownSize) {
   }
 }
 
+TEST(TakesWindowSizeRequests, TheXtermFamilyAndItsKinOnly) {
+  const std::pair<const char*, bool> cases[] = {
+      {"xterm", true},
+      {"xterm-256color", true},
+      {"XTERM-256COLOR", true},
+      {"rxvt-unicode", true},
+      {"vte-256color", true},
+      {"gnome-256color", true},
+      {"konsole-256color", true},
+      {"iterm2", true},
+      {"xtermish", false},
+      {"linux", false},
+      {"screen-256color", false},
+      {"tmux-256color", false},
+      {"vt220", false},
+      {"", false},
+  };
+  for (const auto& [type, takes] : cases) {
+    EXPECT_EQ(TakesWindowSizeRequests(type), takes) << type;
+  }
+}
+
+TEST(SizeToAskFor, AtLeast80By25AndNeverSmallerThanNow) {
+  const std::pair<ScreenSize, ScreenSize> cases[] = {
+      {{80, 24}, {80, 25}},
+      {{60, 20}, {80, 25}},
+      {{120, 20}, {120, 25}},
+      {{70, 40}, {80, 40}},
+  };
+  for (const auto& [now, asked] : cases) {
+    const ScreenSize size = SizeToAskFor(now);
+    EXPECT_EQ(size.columns, asked.columns) << now.columns << "x" << now.rows;
+    EXPECT_EQ(size.rows, asked.rows) << now.columns << "x" << now.rows;
+  }
+}
+
 struct MessageCase {
   const char* what;
   int columns;

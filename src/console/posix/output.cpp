@@ -70,6 +70,7 @@ char gRepaint[kRepaintSize];
 
 void Repaint() {
   std::size_t length = 0;
+  sig_atomic_t blank = 1;  // the copy, and so the terminal after this
   std::memcpy(gRepaint, kClearScreen, sizeof kClearScreen - 1);
   length += sizeof kClearScreen - 1;
   for (int row = 1; row <= kScreenRows; ++row) {
@@ -81,6 +82,7 @@ void Repaint() {
     if (last == 0) {
       continue;
     }
+    blank = 0;
     length += FormatCursorMove(gRepaint + length, 1, row);
     for (int column = 1; column <= last; ++column) {
       std::memcpy(gRepaint + length, cells[column - 1].text, cells[column - 1].length);
@@ -92,6 +94,7 @@ void Repaint() {
   std::memcpy(gRepaint + length, shown, sizeof kShowCursor - 1);
   length += sizeof kShowCursor - 1;
   WriteTerminal(gRepaint, length);
+  gTerminalBlank = blank;
   gCursorLost = 1;
 }
 

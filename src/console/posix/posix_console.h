@@ -87,8 +87,12 @@ void HoldWhileTooSmall();
 
 // terminal_size.cpp
 
-// Starts watching the terminal's size (on a terminal only).
-void WatchTerminalSize();
+// Starts watching the terminal's size (on a terminal only); with `mayAskToGrow`, a terminal too
+// small is asked to grow first (its type takes the request).
+void WatchTerminalSize(bool mayAskToGrow);
+// At the end of the run: asks the window for the size it had before the game's request, when
+// that request took effect and the window still has the size asked for. Async-signal-safe.
+void GiveBackTheSize();
 // What to poll beside the input, so that a resize or a resume ends the wait; -1 when the size
 // is not watched. DrainWake empties it once it is readable.
 int WakeFd();

@@ -34,6 +34,7 @@ void TakeTerminalBack() {
 }
 
 void OnEndingSignal(int signal) {
+  GiveBackTheSize();
   RestoreTerminal();
   // SA_RESETHAND has put the default back; the one found at the start is put back instead.
   sigaction(signal, &gPrevious[signal], nullptr);

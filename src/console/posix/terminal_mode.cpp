@@ -16,6 +16,7 @@
 #include "console/console.h"
 #include "console/escape_codes.h"
 #include "console/posix/posix_console.h"
+#include "console/size_message.h"
 
 namespace posix_console {
 namespace {
@@ -55,6 +56,7 @@ termios MakeGameMode(const termios& saved) {
 
 void RestoreAtExit() {
   gEnded = 1;
+  GiveBackTheSize();
   RestoreTerminal();
 }
 
@@ -188,7 +190,8 @@ void OpenConsole() {
   // The way back is in place before the terminal is touched.
   std::atexit(RestoreAtExit);
   if (gOutputIsTerminal) {
-    WatchTerminalSize();
+    const char* type = std::getenv("TERM");
+    WatchTerminalSize(TakesWindowSizeRequests(type == nullptr ? "" : type));
   }
   InstallSignalHandlers();
   ResumeTerminal();
@@ -207,6 +210,7 @@ namespace {
 
 [[noreturn]] void EndWithMessage(const std::string& message) {
   gEnded = 1;
+  GiveBackTheSize();
   RestoreTerminal();  // on the main screen, where the line below stays
   WriteToStderr(message);
   std::exit(1);
