@@ -46,6 +46,8 @@ void SetCloseOnExec(int fd) {
   fcntl(fd, F_SETFD, fcntl(fd, F_GETFD) | FD_CLOEXEC);
 }
 
+}  // namespace
+
 void AppendUtf8(std::string& text, uint32_t codepoint) {
   if (codepoint < 0x80) {
     text += static_cast<char>(codepoint);
@@ -63,8 +65,6 @@ void AppendUtf8(std::string& text, uint32_t codepoint) {
     text += static_cast<char>(0x80 | (codepoint & 0x3F));
   }
 }
-
-}  // namespace
 
 Session::Session(const SessionOptions& options) : columns_(options.columns), rows_(options.rows) {
   if (options.arguments.empty()) {

@@ -201,6 +201,9 @@ std::size_t WholeCharactersEnd(const std::string& bytes, std::size_t from);
 // one at a time stand together only in this.
 std::string WrittenText(const std::string& output);
 
+// Appends the UTF-8 form of `codepoint` to `text`.
+void AppendUtf8(std::string& text, uint32_t codepoint);
+
 // "exit status N" or "killed by signal N (NAME)", for assertions and messages.
 std::string Describe(const ExitStatus& status);
 
