@@ -16,6 +16,12 @@
 // run of blanks (an erase), and clearing instead when that is cheaper; plus, where the cursor
 // shows after the write, the move to where it stands, six bytes to show or hide it, and the
 // alternate screen and its scrolling rows at their own lengths.
+//
+// The bytes counted are those the terminal receives: what the game writes, with the line feeds
+// the terminal's own output translation (ONLCR) turns into a carriage return and a line feed.
+// After every write the terminal's screen is compared with the game's own copy of it: a byte
+// saved must never change what the player sees, and a game whose screens differ fails.
+#include <termios.h>
 #include <time.h>
 #include <unistd.h>
 #include <vterm.h>
@@ -31,6 +37,7 @@
 
 #include "console/console.h"
 #include "console/escape_codes.h"
+#include "console/posix/posix_console.h"
 #include "console/terminal_writer.h"
 #include "match/draws.h"
 #include "match/match_loop.h"
@@ -84,6 +91,7 @@ struct Figures {
   long bytes = 0;
   long writes = 0;
   long bound = 0;
+  long differing = 0;  // writes after which the terminal showed another screen than the copy
 };
 
 // The game's side: a terminal of its own fed with every write, and the figures.
@@ -229,10 +237,42 @@ int MinimalCost(const Shown& from, const Shown& to, const Shown& main) {
   return cost;
 }
 
+// The cell's characters in UTF-8, as the screen copy keeps them.
+std::string Utf8(const Cell& cell) {
+  std::string text;
+  for (int i = 0; i < VTERM_MAX_CHARS_PER_CELL && cell.chars[i] != 0; ++i) {
+    pty::AppendUtf8(text, cell.chars[i]);
+  }
+  return text.empty() ? " " : text;
+}
+
+// Whether the terminal shows the game's screen copy, cell for cell (the right half of a wide
+// character, which the copy keeps empty, left out).
+bool ShowsTheCopy(const Shown& shown) {
+  const ScreenModel& copy = posix_console::Screen();
+  for (int row = 0; row < kScreenRows; ++row) {
+    for (int column = 0; column < kLineWidth; ++column) {
+      const ScreenCell& kept = copy.cells[row][column];
+      if (kept.length == 0) {
+        continue;
+      }
+      const Cell& cell = shown.cells[static_cast<std::size_t>(row * kLineWidth + column)];
+      if (Utf8(cell) != std::string(kept.text, kept.length)) {
+        return false;
+      }
+    }
+  }
+  return true;
+}
+
 void Record(const char* bytes, std::size_t count) {
   Recorder& recorder = gRecorder;
   vterm_input_write(recorder.terminal, bytes, count);
   Shown now = Snapshot();
+  // On the alternate screen, the game's own; leaving it at the end brings the shell's back.
+  if (now.alternate && !ShowsTheCopy(now)) {
+    ++recorder.figures.differing;
+  }
   if (now.alternate && !recorder.last.alternate) {
     recorder.main = recorder.last;
   }
@@ -243,7 +283,7 @@ void Record(const char* bytes, std::size_t count) {
 void ReportFigures() {
   std::ofstream out(gRecorder.path);
   out << gRecorder.figures.bytes << " " << gRecorder.figures.writes << " "
-      << gRecorder.figures.bound << "\n";
+      << gRecorder.figures.bound << " " << gRecorder.figures.differing << "\n";
 }
 
 [[noreturn]] void PlayGame(unsigned seed, const char* figuresPath) {
@@ -343,8 +383,8 @@ bool PlayOne(const std::string& self, unsigned seed, Figures& figures) {
     ended = last && game.WaitForExit(30s);
   }
   std::ifstream in(path);
-  const bool read =
-      ended && static_cast<bool>(in >> figures.bytes >> figures.writes >> figures.bound);
+  const bool read = ended && static_cast<bool>(in >> figures.bytes >> figures.writes >>
+                                               figures.bound >> figures.differing);
   std::remove(path.c_str());
   rmdir(folder);
   return read;
@@ -382,6 +422,11 @@ int main(int argc, char** argv) {
     std::printf("game %2d: %6ld bytes in %4ld writes, bound %6ld bytes, %.3f x the bound\n", game,
                 figures.bytes, figures.writes, figures.bound,
                 static_cast<double>(figures.bytes) / static_cast<double>(figures.bound));
+    if (figures.differing > 0) {
+      std::printf("game %d: the terminal showed another screen than the game's after %ld writes\n",
+                  game, figures.differing);
+      return 1;
+    }
     bytes.push_back(figures.bytes);
     writes.push_back(figures.writes);
     bounds.push_back(figures.bound);
@@ -397,8 +442,19 @@ extern "C" ssize_t __wrap_write(int fd, const void* bytes, size_t count) {
   if (fd == STDOUT_FILENO && gRecorder.terminal != nullptr) {
     ++gRecorder.figures.writes;
     if (written > 0) {
-      gRecorder.figures.bytes += written;
-      Record(static_cast<const char*>(bytes), static_cast<std::size_t>(written));
+      // What the terminal receives: the line feeds translated as its settings say.
+      termios settings{};
+      const bool translated = tcgetattr(fd, &settings) == 0 && (settings.c_oflag & OPOST) != 0 &&
+                              (settings.c_oflag & ONLCR) != 0;
+      std::string received(static_cast<const char*>(bytes), static_cast<std::size_t>(written));
+      if (translated) {
+        for (std::size_t at = received.find('\n'); at != std::string::npos;
+             at = received.find('\n', at + 2)) {
+          received.insert(at, 1, '\r');
+        }
+      }
+      gRecorder.figures.bytes += static_cast<long>(received.size());
+      Record(received.data(), received.size());
     }
   }
   return written;

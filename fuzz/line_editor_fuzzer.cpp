@@ -11,9 +11,9 @@
 // else, unless the line would grow past kLongestLine bytes, not counting the blanks, the sign
 // and the zeros that lead it (of which at most kLongestLine blanks and as many zeros are
 // kept); Backspace removes exactly the line's last character (never the prompt, never more);
-// Enter ends the line below it; and every other key changes neither the line nor the cursor
-// and sends nothing. The whole screen is compared after every Backspace, at Enter and at the
-// end of the input.
+// Enter ends the line below it, or on row 25 at the start of that row, never scrolling; and
+// every other key changes neither the line nor the cursor and sends nothing. The whole screen
+// is compared after every Backspace, at Enter and at the end of the input.
 //
 // Characters that scrolled off the top cannot be blanked: removing one leaves the cursor at
 // the top left, where typing goes on.
@@ -324,8 +324,12 @@ void Apply(Session& session, const DecodedKey& key, std::string_view bytes) {
   if (code && (key.code == kLineFeed || (key.code == kEnterKey && !session.prompt.lineFeedOnly))) {
     Require(session.editor.finished && session.editor.line == session.typed,
             "Enter ends the line as it stands");
-    Require(CursorCell(session.screen) == (session.end / kLineWidth + 1) * kLineWidth,
-            "Enter leaves the cursor at the start of the row below the line");
+    // On row 25 a line feed would scroll: the line ends at the start of its own row there.
+    const std::int64_t endRow = session.end / kLineWidth;
+    const bool lastRow = endRow - session.screen.scrolls == kScreenRows - 1;
+    Require(CursorCell(session.screen) == (lastRow ? endRow : endRow + 1) * kLineWidth,
+            "Enter leaves the cursor at the start of the row below the line, or of row 25");
+    Require(session.screen.scrolls == session.scrolls, "Enter never scrolls the screen");
     CheckScreen(session);
     return;
   }

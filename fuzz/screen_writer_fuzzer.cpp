@@ -100,7 +100,9 @@ std::string CleanCharacters(std::string_view stream, std::size_t& lineEnds) {
     }
     if (character.codepoint == '\n') {
       ++lineEnds;
-    } else if (!IsControlCharacter(character.codepoint)) {
+    } else if (!IsControlCharacter(character.codepoint) &&
+               CharacterWidth(character.codepoint) >= 0) {
+      // The invisible format controls, which the width table gives no width, are dropped too.
       clean.append(stream.substr(0, character.length));
     }
     stream.remove_prefix(character.length);

@@ -18,18 +18,27 @@ int ReadNumber(std::string_view bytes, std::size_t& at) {
   return value;
 }
 
-// The length of the cursor placement at the front of `bytes`, or 0.
+// The length of the cursor move at the front of `bytes`, or 0: a carriage return, a
+// backspace, CSI row ; column H inside the 80x25 screen with what is 1 by default left out
+// (CSI row H, CSI H), or CSI n A/B/C/D by at most the screen's width (n left out for 1).
 std::size_t CursorMoveLength(std::string_view bytes) {
+  if (!bytes.empty() && (bytes[0] == '\r' || bytes[0] == '\b')) {
+    return 1;
+  }
   if (bytes.size() < 2 || bytes[0] != '\x1b' || bytes[1] != '[') {
     return 0;
   }
   std::size_t at = 2;
-  const int row = ReadNumber(bytes, at);
-  if (at >= bytes.size() || bytes[at] != ';') {
-    return 0;
+  const int first = ReadNumber(bytes, at);
+  if (at < bytes.size() && bytes[at] >= 'A' && bytes[at] <= 'D') {
+    return first == -1 || (first >= 1 && first <= kLineWidth) ? at + 1 : 0;
   }
-  ++at;
-  const int column = ReadNumber(bytes, at);
+  int row = first == -1 ? 1 : first;
+  int column = 1;
+  if (first != -1 && at < bytes.size() && bytes[at] == ';') {
+    ++at;
+    column = ReadNumber(bytes, at);
+  }
   if (at >= bytes.size() || bytes[at] != 'H') {
     return 0;
   }

@@ -7,5 +7,6 @@
 
 // The offset of the first byte of `output` that is neither clean text (well-formed UTF-8,
 // no control character) nor a line end "\r\n" nor, when `cursorMoves` allows them, a
-// cursor placement CSI row ; column H inside the 80x25 screen; npos when there is none.
+// cursor move: a carriage return, a backspace, CSI row ; column H inside the 80x25 screen
+// (the defaults left out) or CSI n A/B/C/D; npos when there is none.
 std::size_t FirstForeignByte(std::string_view output, bool cursorMoves);

@@ -15,6 +15,9 @@
 //   CSI K              erase from the cursor to the end of its row (blanks up to column 80)
 //   CSI row ; col H    place the cursor (1-based), also as CSI row H and CSI H
 //   CSI n A/B/C/D      move the cursor up, down, right or left, also without the n
+//   CSI 8 ; r ; c t    ask the window to become r rows by c columns: once when the terminal is
+//                      too small, and at the end to give back the size it had, where its type
+//                      says it takes the request (size_message.h)
 //
 // The game never asks the terminal anything: a reply would arrive as keys.
 #pragma once
@@ -36,12 +39,22 @@ inline constexpr char kHideCursor[] = "\x1b[?25l";
 inline constexpr char kClearScreen[] = "\x1b[H\x1b[2J";
 inline constexpr char kEraseToRowEnd[] = "\x1b[K";
 
-// Room for the longest cursor placement FormatCursorMove writes.
+// Room for the longest cursor move the functions below write.
 inline constexpr std::size_t kMaxCursorMove = 16;
 
-// Writes CSI row;column H into `out` (kMaxCursorMove bytes) and gives its length. It does
+// Writes CSI row ; column H into `out` (kMaxCursorMove bytes), leaving out what is 1 by
+// default (CSI row H, CSI H), and gives its length. Positions are kept within 1..9999. It does
 // not allocate, so a signal handler may use it.
 std::size_t FormatCursorMove(char* out, int column, int row);
 
-// Appends the same to `out`.
+// Writes CSI count <direction> (A up, B down, C right, D left) into `out` (kMaxCursorMove
+// bytes), leaving out a count of 1, and gives its length.
+std::size_t FormatRelativeMove(char* out, int count, char direction);
+
+// Writes CSI 8 ; rows ; columns t into `out` (kMaxCursorMove bytes) and gives its length.
+// It does not allocate, so a signal handler may use it.
+std::size_t FormatWindowSizeRequest(char* out, int columns, int rows);
+
+// Append the same to `out`.
 void AppendCursorMove(std::string& out, int column, int row);
+void AppendRelativeMove(std::string& out, int count, char direction);

@@ -268,15 +268,8 @@ DecodedKey DecodeAscii(unsigned char byte) {
 
 // A whole UTF-8 character, consumed as one, so no lead byte is ever taken for a key code.
 DecodedKey DecodeUtf8(std::string_view bytes, bool timedOut) {
-  const unsigned char lead = static_cast<unsigned char>(bytes[0]);
-  std::size_t length = 0;
-  if ((lead & 0xE0) == 0xC0) {
-    length = 2;
-  } else if ((lead & 0xF0) == 0xE0) {
-    length = 3;
-  } else if ((lead & 0xF8) == 0xF0) {
-    length = 4;
-  } else {
+  const auto length = static_cast<std::size_t>(Utf8Length(static_cast<unsigned char>(bytes[0])));
+  if (length == 0) {
     return Dropped(1);  // a stray continuation byte or a byte that never starts a character
   }
   for (std::size_t i = 1; i < length; ++i) {

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "console/escape_codes.h"
+#include "console/terminal_writer.h"
 
 namespace {
 
@@ -15,25 +15,31 @@ std::int64_t CursorCell(const ScreenModel& screen) {
 }
 
 // Blanks the cells from `start` up to the cursor and leaves the cursor at `start`, row by
-// row so that the terminal's own width and wrapping never matter.
+// row so that the terminal's own width and wrapping never matter. The terminal's cursor stands
+// where the copy's does, so the moves are the shortest from there: one character back on its
+// row is "\b \b".
 void EraseBack(ScreenModel& screen, std::int64_t start, std::string& terminal) {
   const std::int64_t top = screen.scrolls * kLineWidth;
   const std::int64_t first = start < top ? 0 : start - top;  // cells scrolled away are gone
   const std::int64_t end = CursorCell(screen) - top;
+  TerminalCursor cursor{screen.column, screen.row};
   for (std::int64_t cell = first; cell < end;) {
     const int row = static_cast<int>(cell / kLineWidth) + 1;
     const int column = static_cast<int>(cell % kLineWidth) + 1;
     const int last =
         static_cast<int>(std::min<std::int64_t>(end - 1, row * kLineWidth - 1) % kLineWidth) + 1;
     EraseCells(screen, row, column, last);
-    AppendCursorMove(terminal, column, row);
+    AppendCursorMoveFrom(terminal, cursor, column, row);
     terminal.append(static_cast<std::size_t>(last - column + 1), ' ');
+    // A blank in column 80 leaves the terminal's cursor waiting to wrap, which terminals treat
+    // differently: the next move is an absolute one.
+    cursor = last == kLineWidth ? TerminalCursor{} : TerminalCursor{last + 1, row};
     cell += last - column + 1;
   }
   const int row = static_cast<int>(first / kLineWidth) + 1;
   const int column = static_cast<int>(first % kLineWidth) + 1;
   PlaceCursor(screen, column, row);
-  AppendCursorMove(terminal, column, row);
+  AppendCursorMoveFrom(terminal, cursor, column, row);
 }
 
 // What a character typed next is to the number at the start of the line.
@@ -168,15 +174,18 @@ void RemoveLast(LineEditor& editor, ScreenModel& screen, std::string& terminal) 
   EraseBack(screen, last.start, terminal);
 }
 
+// Enter moves to the start of the next row; on row 25 a line feed would scroll the whole
+// screen up, so the line ends at the start of its own row there, where the game places the
+// cursor again before it writes.
 void Finish(LineEditor& editor, ScreenModel& screen, std::string& terminal) {
-  editor.finished = true;
-  if (editor.lastRowEndsInPlace && screen.row == kScreenRows) {
+  if (screen.row == kScreenRows) {
     PlaceCursor(screen, 1, kScreenRows);
     terminal += '\r';
-    return;
+  } else {
+    Utf8Decoder decoder;
+    WriteText(screen, decoder, "\n", terminal);
   }
-  Utf8Decoder decoder;
-  WriteText(screen, decoder, "\n", terminal);
+  editor.finished = true;
 }
 
 }  // namespace

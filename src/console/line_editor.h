@@ -44,10 +44,6 @@ struct LineEditor {
   bool finished = false;
   // Without a terminal, only a line feed ends a line and carriage returns are dropped.
   bool lineFeedOnly = false;
-  // Where the line end leaves the cursor on row 25: at column 1 of the next row, scrolling the
-  // screen as any line end there does; or, for a screen that must never scroll, at column 1 of
-  // row 25 itself.
-  bool lastRowEndsInPlace = false;
 };
 
 // Applies one decoded key whose bytes are `bytes`. A printable character is inserted while
@@ -55,8 +51,9 @@ struct LineEditor {
 // last cell of row 25 (so the echo never scrolls the screen) or a character before it was not
 // shown either; Backspace (8) removes the last whole character from the line and the screen
 // (both columns of a wide one); Enter (13) or a line feed (10) ends the line with a line end on
-// screen (on row 25, see lastRowEndsInPlace). Every other key (controls, Escape, extended keys)
-// is ignored.
+// screen, which on row 25 goes back to the row's start instead of scrolling. Every other key
+// (controls, Escape, extended keys) is ignored. The bytes appended to `terminal` are for a
+// terminal whose cursor stands where the copy's does.
 void EditLine(LineEditor& editor, ScreenModel& screen, const DecodedKey& key,
               std::string_view bytes, std::string& terminal);
 

@@ -2,14 +2,18 @@
 #include "console/size_message.h"
 
 #include <algorithm>
+#include <cctype>
+#include <string>
 
 #include "console/console.h"
 
 namespace {
 
-// `sentence` broken at blanks into lines of at most `width` characters.
-void AppendWrapped(std::vector<std::string>& lines, const std::string& sentence, int width) {
+// `sentence` broken at blanks into lines of at most `width` characters; false when a word had
+// to be cut, being longer than the width.
+bool AppendWrapped(std::vector<std::string>& lines, const std::string& sentence, int width) {
   const auto fits = static_cast<std::size_t>(width);
+  bool whole = true;
   std::string line;
   std::size_t at = 0;
   while (at < sentence.size()) {
@@ -25,19 +29,55 @@ void AppendWrapped(std::vector<std::string>& lines, const std::string& sentence,
     }
     for (; word.size() > fits; word.erase(0, fits)) {
       lines.push_back(word.substr(0, fits));
+      whole = false;
     }
     line = word;
   }
   if (!line.empty()) {
     lines.push_back(line);
   }
+  return whole;
 }
 
 std::string Size(int columns, int rows) {
   return std::to_string(columns) + "x" + std::to_string(rows);
 }
 
+// The message's wordings, the fullest first: the first whose words all fit the width and whose
+// lines fit the rows is shown, so both sizes stay in sight on the smallest terminal.
+std::vector<std::vector<std::string>> Wordings(const std::string& needed, const std::string& now) {
+  return {
+      {"Tumblebet needs a terminal of at least " + needed + ".",
+       "This one is " + now + ": make it larger to go on."},
+      {"Tumblebet needs at least " + needed + ".", "This one is " + now + "."},
+      {"Needs " + needed + ", has " + now + "."},
+      {needed + ", not " + now},
+      {needed, now},
+  };
+}
+
 }  // namespace
+
+bool TakesWindowSizeRequests(const std::string& type) {
+  static const char* const kFamilies[] = {"xterm", "rxvt", "vte", "gnome", "konsole", "iterm2"};
+  for (const char* family : kFamilies) {
+    const std::size_t length = std::char_traits<char>::length(family);
+    if (type.size() >= length) {
+      bool same = true;
+      for (std::size_t i = 0; i < length; ++i) {
+        same = same && std::tolower(static_cast<unsigned char>(type[i])) == family[i];
+      }
+      if (same && (type.size() == length || type[length] == '-')) {
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+ScreenSize SizeToAskFor(ScreenSize now) {
+  return ScreenSize{std::max(now.columns, kLineWidth), std::max(now.rows, kScreenRows)};
+}
 
 bool ScreenLargeEnough(int columns, int rows) {
   return columns <= 0 || rows <= 0 || (columns >= kLineWidth && rows >= kScreenRows);
@@ -45,11 +85,17 @@ bool ScreenLargeEnough(int columns, int rows) {
 
 std::vector<MessageLine> SizeMessage(int columns, int rows) {
   std::vector<std::string> lines;
-  AppendWrapped(lines,
-                "Tumblebet needs a terminal of at least " + Size(kLineWidth, kScreenRows) + ".",
-                columns);
-  AppendWrapped(lines, "This one is " + Size(columns, rows) + ": make it larger to go on.",
-                columns);
+  for (const std::vector<std::string>& wording :
+       Wordings(Size(kLineWidth, kScreenRows), Size(columns, rows))) {
+    lines.clear();
+    bool whole = true;
+    for (const std::string& sentence : wording) {
+      whole = AppendWrapped(lines, sentence, columns) && whole;
+    }
+    if (whole && lines.size() <= static_cast<std::size_t>(rows)) {
+      break;
+    }
+  }
   lines.resize(std::min(lines.size(), static_cast<std::size_t>(rows)));
   const int top = (rows - static_cast<int>(lines.size())) / 2 + 1;
   std::vector<MessageLine> message;

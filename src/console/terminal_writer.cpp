@@ -2,7 +2,7 @@
 // erase-in-line for blanks to the end of a row.
 #include "console/terminal_writer.h"
 
-#include <cstdlib>
+#include <string>
 
 #include "console/escape_codes.h"
 
@@ -10,31 +10,21 @@ namespace {
 
 constexpr char kBlank = ' ';
 
-void AppendNumber(std::string& out, int value) {
-  out += std::to_string(value);
+bool IsBlank(const ScreenCell& cell) {
+  return cell.length == 1 && cell.text[0] == kBlank;
 }
 
 // CSI row ; column H, leaving out what is 1 by default.
 std::string AbsoluteMove(int column, int row) {
-  std::string move = "\x1b[";
-  if (row != 1 || column != 1) {
-    AppendNumber(move, row);
-  }
-  if (column != 1) {
-    move += ';';
-    AppendNumber(move, column);
-  }
-  move += 'H';
+  std::string move;
+  AppendCursorMove(move, column, row);
   return move;
 }
 
-// CSI n <final>, with n left out when it is 1.
-std::string RelativeMove(int count, char final) {
-  std::string move = "\x1b[";
-  if (count != 1) {
-    AppendNumber(move, count);
-  }
-  move += final;
+// CSI n <direction>, with n left out when it is 1.
+std::string RelativeMove(int count, char direction) {
+  std::string move;
+  AppendRelativeMove(move, count, direction);
   return move;
 }
 
@@ -50,8 +40,9 @@ std::string ShortestMove(const TerminalCursor& from, int column, int row) {
     if (column == 1) {
       consider("\r");
     }
-    if (column == from.column - 1) {
-      consider("\b");
+    // A few backspaces are shorter than CSI n D.
+    if (column < from.column && from.column - column <= 3) {
+      consider(std::string(static_cast<std::size_t>(from.column - column), '\b'));
     }
     consider(column > from.column ? RelativeMove(column - from.column, 'C')
                                   : RelativeMove(from.column - column, 'D'));
@@ -89,11 +80,24 @@ std::size_t LeadingBlanks(std::string_view bytes) {
   return count;
 }
 
-// Blanks from the cursor to column 80, and the wrap after them, as one erase.
+// Whether the copy's row is blank from `column` to column 80.
+bool BlankToRowEnd(const ScreenModel& screen, int row, int column) {
+  for (; column <= kLineWidth; ++column) {
+    if (!IsBlank(screen.cells[row - 1][column - 1])) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// Blanks from the cursor to column 80, and the wrap after them, as one erase, or as nothing
+// but the wrap where the copy says the row is blank there already.
 void EraseToRowEnd(ScreenModel& screen, TerminalCursor& cursor, std::string& out) {
-  CatchUpCursor(screen, cursor, out);
-  out += kEraseToRowEnd;
-  EraseCells(screen, screen.row, screen.column, kLineWidth);
+  if (!BlankToRowEnd(screen, screen.row, screen.column)) {
+    CatchUpCursor(screen, cursor, out);
+    out += kEraseToRowEnd;
+    EraseCells(screen, screen.row, screen.column, kLineWidth);
+  }
   LineEnd(screen, cursor, out);
 }
 
@@ -109,6 +113,13 @@ void WriteCharacter(ScreenModel& screen, const Utf8Decoder& decoder, TerminalCur
   }
   if (width == 2 && screen.column == kLineWidth) {
     LineEnd(screen, cursor, out);
+  }
+  // A blank over a blank changes nothing to see: only the copy's cursor moves (never from
+  // column 80, where it wraps, and on row 25 scrolls).
+  if (decoder.codepoint == static_cast<char32_t>(kBlank) && screen.column < kLineWidth &&
+      IsBlank(screen.cells[screen.row - 1][screen.column - 1])) {
+    ++screen.column;
+    return;
   }
   CatchUpCursor(screen, cursor, out);
   const std::string_view character(decoder.bytes, static_cast<std::size_t>(decoder.length));
@@ -131,6 +142,23 @@ void AppendCursorMoveFrom(std::string& out, TerminalCursor& cursor, int column, 
 }
 
 void CatchUpCursor(const ScreenModel& screen, TerminalCursor& cursor, std::string& out) {
+  // A few cells to the right on the same row: writing again what they show is shorter than
+  // CSI n C, where each is one byte.
+  const int gap = screen.column - cursor.column;
+  if (cursor.column > 0 && cursor.row == screen.row && gap > 0 && gap <= 3) {
+    const ScreenCell* cells = &screen.cells[screen.row - 1][cursor.column - 1];
+    bool oneByteEach = true;
+    for (int i = 0; i < gap; ++i) {
+      oneByteEach = oneByteEach && cells[i].length == 1;
+    }
+    if (oneByteEach) {
+      for (int i = 0; i < gap; ++i) {
+        out += cells[i].text[0];
+      }
+      cursor.column = screen.column;
+      return;
+    }
+  }
   AppendCursorMoveFrom(out, cursor, screen.column, screen.row);
 }
 

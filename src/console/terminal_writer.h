@@ -23,17 +23,20 @@ struct TerminalCursor {
 // Appends the shortest bytes that take the terminal's cursor from `cursor` to (column, row)
 // inside the 80x25 screen, and records the new place in `cursor`. The moves it chooses from:
 // a carriage return, a carriage return and line feed to the start of the next row (never
-// from row 25, where the line feed would scroll), a backspace, CSI n A/B/C/D, and CSI row ;
-// column H with the defaults left out.
+// from row 25, where the line feed would scroll), up to three backspaces, CSI n A/B/C/D, and
+// CSI row ; column H with the defaults left out.
 void AppendCursorMoveFrom(std::string& out, TerminalCursor& cursor, int column, int row);
 
-// Brings the terminal's cursor to the screen copy's.
+// Brings the terminal's cursor to the screen copy's: by the shortest move, or a few cells to
+// the right by writing again what they show.
 void CatchUpCursor(const ScreenModel& screen, TerminalCursor& cursor, std::string& out);
 
 // Feeds bytes the game wrote into the screen copy as WriteText does, and appends what the
 // terminal needs to show the same. The cursor is moved only before a character is shown; a
 // line end moves it only where it scrolls the screen (on row 25); blanks from the cursor to
 // column 80 and past it are sent as CSI K, which leaves the same row and, with the wrap or
-// scroll that follows on row 25, the same cursor as the blanks would.
+// scroll that follows on row 25, the same cursor as the blanks would, and as nothing where
+// the copy has the rest of the row blank already; a blank over a blank moves only the copy's
+// cursor.
 void WriteTextToTerminal(ScreenModel& screen, Utf8Decoder& decoder, std::string_view bytes,
                          TerminalCursor& cursor, std::string& out);

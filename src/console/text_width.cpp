@@ -11,13 +11,24 @@ struct Range {
   char32_t last;
 };
 
-// Zero-width characters: combining marks of the common scripts, joiners and variation
-// selectors. Not exhaustive; what matters is that the common accents do not move the cursor.
+// Invisible format controls: the soft hyphen, the bidirectional marks, embeddings, overrides
+// and isolates, which reorder what a terminal shows around them, the zero-width spaces and
+// joiners, word joiner and invisible operators, the byte order mark, the interlinear
+// annotation marks and the tags.
+constexpr Range kFormatControls[] = {
+    {0x00AD, 0x00AD},   {0x0600, 0x0605},   {0x061C, 0x061C},   {0x06DD, 0x06DD},
+    {0x070F, 0x070F},   {0x180E, 0x180E},   {0x200B, 0x200F},   {0x202A, 0x202E},
+    {0x2060, 0x2064},   {0x2066, 0x206F},   {0xFEFF, 0xFEFF},   {0xFFF9, 0xFFFB},
+    {0x110BD, 0x110BD}, {0x1BCA0, 0x1BCA3}, {0x1D173, 0x1D17A}, {0xE0001, 0xE0001},
+    {0xE0020, 0xE007F},
+};
+
+// Zero-width characters: combining marks of the common scripts and variation selectors. Not
+// exhaustive; what matters is that the common accents do not move the cursor.
 constexpr Range kZeroWidth[] = {
-    {0x0300, 0x036F}, {0x0483, 0x0489}, {0x0591, 0x05BD},   {0x0610, 0x061A}, {0x064B, 0x065F},
-    {0x0E31, 0x0E31}, {0x0E34, 0x0E3A}, {0x0E47, 0x0E4E},   {0x1AB0, 0x1AFF}, {0x1DC0, 0x1DFF},
-    {0x200B, 0x200F}, {0x202A, 0x202E}, {0x2060, 0x2064},   {0x20D0, 0x20FF}, {0xFE00, 0xFE0F},
-    {0xFE20, 0xFE2F}, {0xFEFF, 0xFEFF}, {0xE0100, 0xE01EF},
+    {0x0300, 0x036F}, {0x0483, 0x0489}, {0x0591, 0x05BD}, {0x0610, 0x061A},   {0x064B, 0x065F},
+    {0x0E31, 0x0E31}, {0x0E34, 0x0E3A}, {0x0E47, 0x0E4E}, {0x1AB0, 0x1AFF},   {0x1DC0, 0x1DFF},
+    {0x20D0, 0x20FF}, {0xFE00, 0xFE0F}, {0xFE20, 0xFE2F}, {0xE0100, 0xE01EF},
 };
 
 // Characters that take two columns.
@@ -43,6 +54,22 @@ void Restart(Utf8Decoder& decoder) {
 
 }  // namespace
 
+int Utf8Length(unsigned char lead) {
+  if (lead < 0x80) {
+    return 1;
+  }
+  if ((lead & 0xE0) == 0xC0) {
+    return 2;
+  }
+  if ((lead & 0xF0) == 0xE0) {
+    return 3;
+  }
+  if ((lead & 0xF8) == 0xF0) {
+    return 4;
+  }
+  return 0;
+}
+
 bool FeedUtf8(Utf8Decoder& decoder, unsigned char byte) {
   if (decoder.remaining > 0) {
     if ((byte & 0xC0) == 0x80) {
@@ -66,29 +93,17 @@ bool FeedUtf8(Utf8Decoder& decoder, unsigned char byte) {
     Restart(decoder);
   }
   decoder.length = 0;
-  if (byte < 0x80) {
-    decoder.codepoint = byte;
-    decoder.bytes[0] = static_cast<char>(byte);
-    decoder.length = 1;
-    return true;
-  }
-  int expected = 0;
-  if ((byte & 0xE0) == 0xC0) {
-    expected = 1;
-    decoder.codepoint = byte & 0x1F;
-  } else if ((byte & 0xF0) == 0xE0) {
-    expected = 2;
-    decoder.codepoint = byte & 0x0F;
-  } else if ((byte & 0xF8) == 0xF0) {
-    expected = 3;
-    decoder.codepoint = byte & 0x07;
-  } else {
+  const int length = Utf8Length(byte);
+  if (length == 0) {
     return false;  // a stray continuation byte or a byte that never starts a character
   }
+  // The lead byte's own bits of the code point: 7, 5, 4 or 3.
+  constexpr unsigned char kLeadBits[] = {0x7F, 0x1F, 0x0F, 0x07};
+  decoder.codepoint = byte & kLeadBits[length - 1];
   decoder.bytes[0] = static_cast<char>(byte);
   decoder.length = 1;
-  decoder.remaining = expected;
-  return false;
+  decoder.remaining = length - 1;
+  return length == 1;
 }
 
 int CharacterWidth(char32_t codepoint) {
@@ -96,7 +111,8 @@ int CharacterWidth(char32_t codepoint) {
   if (codepoint >= 0x20 && codepoint < 0x7F) {
     return 1;
   }
-  if (codepoint < 0x20 || codepoint == 0x7F || (codepoint >= 0x80 && codepoint < 0xA0)) {
+  if (codepoint < 0x20 || codepoint == 0x7F || (codepoint >= 0x80 && codepoint < 0xA0) ||
+      InRanges(kFormatControls, codepoint)) {
     return -1;
   }
   if (InRanges(kZeroWidth, codepoint)) {

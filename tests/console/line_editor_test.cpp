@@ -70,11 +70,7 @@ TEST_F(LineEditorTest, KeysAfterEnterAreNotTaken) {
 TEST_F(LineEditorTest, BackspaceTellsTheTerminalToBlankTheCell) {
   PlaceCursor(screen_, 10, 4);
   Type("x\x7f");
-  std::string expected = "x";
-  AppendCursorMove(expected, 10, 4);
-  expected += " ";
-  AppendCursorMove(expected, 10, 4);
-  EXPECT_EQ(terminal_, expected);
+  EXPECT_EQ(terminal_, "x\b \b") << "back, a blank over the character, back";
   EXPECT_EQ(Row(4), "");
   ExpectCursor(10, 4);
 }
@@ -197,6 +193,22 @@ TEST_F(LineEditorTest, EchoStopsAtTheLastCellOfTheScreen) {
   EXPECT_EQ(Row(25), std::string(78, ' ') + "x");
 }
 
+// Nor does Enter on row 25: the line ends at the start of that row, where a line feed would
+// have scrolled every row up.
+TEST_F(LineEditorTest, EnterOnTheLastRowScrollsNothing) {
+  PlaceCursor(screen_, 1, 24);
+  Type(std::string(100, 'z'));
+  ExpectCursor(21, 25);
+  const std::string sent = terminal_;
+  Type("\r");
+  EXPECT_TRUE(editor_.finished);
+  EXPECT_EQ(screen_.scrolls, 0);
+  EXPECT_EQ(Row(24), std::string(80, 'z'));
+  EXPECT_EQ(Row(25), std::string(20, 'z'));
+  ExpectCursor(1, 25);
+  EXPECT_EQ(terminal_, sent + "\r");
+}
+
 // A wide character shows only where both its columns fit before the last cell.
 TEST_F(LineEditorTest, WideCharacterThatWouldFillTheLastCellIsNotShown) {
   PlaceCursor(screen_, 78, 25);
@@ -205,30 +217,6 @@ TEST_F(LineEditorTest, WideCharacterThatWouldFillTheLastCellIsNotShown) {
   EXPECT_EQ(Row(25), std::string(77, ' ') + "\xE6\x97\xA5");
   ExpectCursor(80, 25);
   EXPECT_EQ(screen_.scrolls, 0);
-}
-
-// Enter on row 25 scrolls the screen as any line end there does, unless the screen must never
-// scroll: then the cursor goes to column 1 of row 25, and every row stays as it was.
-TEST_F(LineEditorTest, EnterOnTheLastRowScrollsOnlyWhereTheScreenMay) {
-  for (const bool inPlace : {false, true}) {
-    SCOPED_TRACE(inPlace ? "ends in place" : "scrolls");
-    SetUp();
-    editor_ = LineEditor{};
-    editor_.lastRowEndsInPlace = inPlace;
-    terminal_.clear();
-    PlaceCursor(screen_, 1, 24);
-    Utf8Decoder decoder;
-    std::string written;
-    WriteText(screen_, decoder, "above", written);
-    PlaceCursor(screen_, 76, 25);
-    Type("12345\r");
-    EXPECT_TRUE(editor_.finished);
-    EXPECT_EQ(editor_.line, "12345");
-    ExpectCursor(1, 25);
-    EXPECT_EQ(screen_.scrolls, inPlace ? 0 : 1);
-    EXPECT_EQ(Row(24), inPlace ? "above" : std::string(75, ' ') + "1234");
-    EXPECT_EQ(terminal_.substr(terminal_.size() - (inPlace ? 1 : 2)), inPlace ? "\r" : "\r\n");
-  }
 }
 
 struct IgnoredCase {
@@ -410,12 +398,14 @@ struct CursorMoveCase {
   const char* bytes;
 };
 
-TEST(CursorMove, FormatsOneBasedPositions) {
+TEST(CursorMove, FormatsOneBasedPositionsWithoutTheDefaults) {
   const CursorMoveCase cases[] = {
-      {1, 1, "\x1b[1;1H"},
+      {1, 1, "\x1b[H"},
+      {1, 22, "\x1b[22H"},
+      {5, 1, "\x1b[1;5H"},
       {80, 25, "\x1b[25;80H"},
       {14, 7, "\x1b[7;14H"},
-      {0, -3, "\x1b[1;1H"},
+      {0, -3, "\x1b[H"},
       {123456, 10000, "\x1b[9999;9999H"},
   };
   for (const CursorMoveCase& move : cases) {

@@ -30,6 +30,42 @@ TEST(ScreenLargeEnough, Needs80By25OrAnUnknownSize) {
   }
 }
 
+TEST(TakesWindowSizeRequests, TheXtermFamilyAndItsKinOnly) {
+  const std::pair<const char*, bool> cases[] = {
+      {"xterm", true},
+      {"xterm-256color", true},
+      {"XTERM-256COLOR", true},
+      {"rxvt-unicode", true},
+      {"vte-256color", true},
+      {"gnome-256color", true},
+      {"konsole-256color", true},
+      {"iterm2", true},
+      {"xtermish", false},
+      {"linux", false},
+      {"screen-256color", false},
+      {"tmux-256color", false},
+      {"vt220", false},
+      {"", false},
+  };
+  for (const auto& [type, takes] : cases) {
+    EXPECT_EQ(TakesWindowSizeRequests(type), takes) << type;
+  }
+}
+
+TEST(SizeToAskFor, AtLeast80By25AndNeverSmallerThanNow) {
+  const std::pair<ScreenSize, ScreenSize> cases[] = {
+      {{80, 24}, {80, 25}},
+      {{60, 20}, {80, 25}},
+      {{120, 20}, {120, 25}},
+      {{70, 40}, {80, 40}},
+  };
+  for (const auto& [now, asked] : cases) {
+    const ScreenSize size = SizeToAskFor(now);
+    EXPECT_EQ(size.columns, asked.columns) << now.columns << "x" << now.rows;
+    EXPECT_EQ(size.rows, asked.rows) << now.columns << "x" << now.rows;
+  }
+}
+
 struct MessageCase {
   const char* what;
   int columns;
@@ -55,11 +91,15 @@ const MessageCase kMessageCases[] = {
       {18, 5, "80x25."},
       {1, 6, "This one is 40x10: make it larger to go"},
       {19, 7, "on."}}},
-    {"AsManyLinesAsThereAreRows",
+    {"ShorterWhereTheFullOneDoesNotFit",
      20,
      3,
-     {{2, 1, "Tumblebet needs a"}, {1, 2, "terminal of at least"}, {8, 3, "80x25."}}},
-    {"AWordLongerThanTheWidthIsCut", 5, 2, {{1, 1, "Tumbl"}, {1, 2, "ebet"}}},
+     {{2, 1, "Tumblebet needs at"}, {5, 2, "least 80x25."}, {2, 3, "This one is 20x3."}}},
+    {"ShorterStillInOneRow", 40, 1, {{10, 1, "Needs 80x25, has 40x1."}}},
+    {"ShorterStillInTwoRows", 12, 2, {{1, 1, "Needs 80x25,"}, {2, 2, "has 12x2."}}},
+    {"TheTwoSizesInFewWords", 9, 2, {{2, 1, "80x25,"}, {2, 2, "not 9x2"}}},
+    {"TheTwoSizesAlone", 5, 2, {{1, 1, "80x25"}, {2, 2, "5x2"}}},
+    {"CutWhereEvenTheyDoNotFit", 4, 1, {{1, 1, "80x2"}}},
 };
 
 class SizeMessageTest : public ::testing::TestWithParam<MessageCase> {};

@@ -33,6 +33,8 @@ const MoveCase kMoveCases[] = {
     {"StartOfTheNextRow", {12, 9}, 1, 10, "\r\n"},
     {"StartOfTheLastRow", {12, 24}, 1, 25, "\r\n"},
     {"OneLeft", {40, 9}, 39, 9, "\b"},
+    {"ThreeLeft", {40, 9}, 37, 9, "\b\b\b"},
+    {"FourLeft", {40, 9}, 36, 9, "\x1b[4D"},
     {"SomeLeft", {40, 9}, 30, 9, "\x1b[10D"},
     {"OneRight", {40, 9}, 41, 9, "\x1b[C"},
     {"SomeRight", {40, 9}, 45, 9, "\x1b[5C"},
@@ -82,7 +84,7 @@ Step Text(std::string text) {
 const OutputCase kOutputCases[] = {
     {"PreparedRow",
      {Move(1, 22), Text(kRow), Move(1, 22), Text("Your bet? ")},
-     "\x1b[22H\x1b[KYour bet? "},
+     "\x1b[22H\x1b[KYour bet?"},
     {"RowsErasedOneAfterTheOther",
      {Move(1, 1), Text(kRow), Move(1, 2), Text(kRow), Move(1, 3), Text(kRow), Move(1, 1)},
      "\x1b[H\x1b[K\r\n\x1b[K\r\n\x1b[K"},
@@ -103,6 +105,12 @@ const OutputCase kOutputCases[] = {
     {"TextAfterTextNeedsNoMove",
      {Move(10, 10), Text("ab"), Move(12, 10), Text("cd")},
      "\x1b[10;10Habcd"},
+    {"AnEraseOfARowBlankAlreadySendsNothing",
+     {Move(1, 10), Text(kRow), Move(1, 10), Text(kRow), Move(1, 11), Text("x")},
+     "\x1b[10H\x1b[K\r\nx"},
+    {"BlanksOverBlanksWaitForTheNextText",
+     {Move(1, 10), Text(kRow), Move(1, 10), Text("ab "), Text(" c  ")},
+     "\x1b[10H\x1b[Kab  c"},
     {"FullRowWrapsAtOnce",
      {Move(71, 3), Text("0123456789"), Text("x")},
      "\x1b[3;71H0123456789\r\nx"},
@@ -169,7 +177,8 @@ TEST(WriteTextToTerminal, BlanksOverTheRightHalfOfAWideCharacterStartWithABlank)
   PlaceCursor(screen, 11, 5);
   bytes.clear();
   WriteTextToTerminal(screen, decoder, std::string(70, ' '), cursor, bytes);
-  EXPECT_EQ(bytes, "\b \x1b[K");
+  // The rest of the row is blank already: nothing to erase.
+  EXPECT_EQ(bytes, "\b ");
   EXPECT_EQ(RowText(screen, 5), kRow);
   EXPECT_EQ(screen.column, 1);
   EXPECT_EQ(screen.row, 6);

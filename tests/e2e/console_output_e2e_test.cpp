@@ -17,6 +17,8 @@ using table::operator<<;
 TEST(ConsoleOutput, PromptWithoutALineEndShowsBeforeTheRead) {
   Probe probe({"move=3,2", "text=Your bet? ", "key", "key"});
   ASSERT_TRUE(probe.WaitForRow(2, "Your bet?")) << probe.Screen();
+  // The cursor is hidden until the read, which shows it where the prompt leaves it.
+  ASSERT_TRUE(probe.WaitUntil([&] { return probe.CursorVisible(); })) << probe.Screen();
   EXPECT_EQ(probe.Row(2), "  Your bet?");
   EXPECT_EQ(probe.CursorAt().column, 13);
   EXPECT_EQ(probe.CursorAt().row, 2);

@@ -9,9 +9,12 @@
 #include <vector>
 
 #include "console/size_message.h"
+#include "support/case_names.h"
 #include "support/game_e2e.h"
 
 namespace {
+
+using table::operator<<;
 
 const std::string kQuestion = "Do you want instructions?  Y or N";
 const std::string kNamePrompt = "What is your first name?";
@@ -86,7 +89,73 @@ TEST_F(TooSmallAtTheStart, ShowsTheMessageUntilTheTerminalIsLargeEnough) {
   EXPECT_EQ(Game().Screen().find("make it larger"), std::string::npos) << Game().Screen();
   // The prompt is written before its line read shows the cursor again.
   EXPECT_TRUE(Game().WaitUntil([&] { return Game().CursorVisible(); })) << Game().Screen();
+  // This terminal ignores the request to grow, which was made once while it stayed too small.
+  EXPECT_EQ(Game().SizeRequests(), (std::vector<std::pair<int, int>>{{80, 25}}));
 }
+
+struct GrowCase {
+  const char* what;
+  bool resizedByThePlayer;  // after the game's request, before the end
+  std::vector<std::pair<int, int>> requests;
+};
+
+const GrowCase kGrowCases[] = {
+    {"GivesTheSizeBackAtTheEnd", false, {{80, 25}, {80, 24}}},
+    {"KeepsASizeThePlayerChoseSince", true, {{80, 25}}},
+};
+
+class GrowsOnRequest : public SizeRule, public ::testing::WithParamInterface<GrowCase> {
+ protected:
+  void Configure(pty::SessionOptions& options) override {
+    options.columns = 80;
+    options.rows = 24;  // as most terminal windows open
+    options.takesSizeRequests = true;
+  }
+};
+
+// A terminal that takes the request grows to 80x25 at once and the game goes on as in any
+// terminal large enough; at the end it is asked for its own size back, unless the player has
+// chosen another since.
+TEST_P(GrowsOnRequest, TheGameGoesOnWithoutTheMessage) {
+  ASSERT_TRUE(Game().WaitForRow(22, kQuestion)) << Game().Screen();
+  EXPECT_EQ(Game().Rows(), 25);
+  EXPECT_EQ(Game().Row(7), std::string(33, ' ') + "Tumblebet");
+  EXPECT_EQ(Game().Screen().find("make it larger"), std::string::npos) << Game().Screen();
+  if (GetParam().resizedByThePlayer) {
+    Game().Resize(100, 30);
+    ASSERT_TRUE(Game().WaitUntil([&] { return Game().Row(22).rfind(kQuestion, 0) == 0; }))
+        << Game().Screen();
+  }
+  Answer("\x1b");
+  ASSERT_TRUE(Game().WaitForRow(22, "Press ESCAPE to exit")) << Game().Screen();
+  Answer("\x1b");
+  ExpectCleanExit();
+  EXPECT_EQ(Game().SizeRequests(), GetParam().requests);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, GrowsOnRequest, ::testing::ValuesIn(kGrowCases),
+                         table::CaseName<GrowCase>);
+
+class NeverAskedToGrow : public SizeRule, public ::testing::WithParamInterface<const char*> {
+ protected:
+  void Configure(pty::SessionOptions& options) override {
+    options.columns = 60;
+    options.rows = 20;
+    options.takesSizeRequests = true;
+    options.environment = {std::string("TERM=") + GetParam()};
+  }
+};
+
+// The Linux console and the multiplexers would misread the request or never pass it on: they
+// are not sent it, and the message stands as before.
+TEST_P(NeverAskedToGrow, ATerminalOfThisType) {
+  ASSERT_TRUE(Game().WaitUntil([&] { return ShowsTheMessage(); })) << Game().Screen();
+  EXPECT_EQ(Game().SizeRequests().size(), 0u);
+  EXPECT_EQ(Game().Rows(), 20);
+}
+
+INSTANTIATE_TEST_SUITE_P(Types, NeverAskedToGrow,
+                         ::testing::Values("linux", "screen-256color", "tmux-256color", "vt220"));
 
 class TooSmallUnderNohup : public SizeRule {
  protected:
@@ -146,6 +215,8 @@ TEST_F(SizeRule, MidGameTheSameScreenComesBackAndTheGameGoesOn) {
 
 TEST_F(SizeRule, AResizeOfATerminalLargeEnoughRepaints) {
   ASSERT_TRUE(Game().WaitForRow(22, kQuestion)) << Game().Screen();
+  // The question waits for its key once the cursor shows, where the question leaves it.
+  ASSERT_TRUE(Game().WaitUntil([&] { return Game().CursorVisible(); })) << Game().Screen();
   const Shown before = Now();
   Game().Resize(100, 40, true);  // a terminal that blanks itself when resized
   ASSERT_TRUE(Game().WaitUntil([&] {

@@ -61,6 +61,37 @@ INSTANTIATE_TEST_SUITE_P(Types, UndrivableTerminal, ::testing::ValuesIn(kUndriva
                          table::CaseName<TerminalTypeCase>);
 
 // Output that goes elsewhere than a terminal drives none: TERM does not matter then.
+struct InputCase {
+  const char* what;
+  const char* redirection;  // of the game's standard input, by the shell that starts it
+  const char* error;
+};
+
+const InputCase kUnreadableInputs[] = {
+    {"Closed", "<&-", "Bad file descriptor"},
+    {"OpenForWritingOnly", "0>/dev/null", "Bad file descriptor"},
+    {"AFolder", "</", "Is a directory"},
+};
+
+class UnreadableInput : public ::testing::TestWithParam<InputCase> {};
+
+// With no keys to read the game would only flash its title: it says why on one line instead,
+// before anything is drawn, and fails.
+TEST_P(UnreadableInput, IsRefusedWithStatus1AndOneLine) {
+  pty::SessionOptions options;
+  options.arguments = {"/bin/sh", "-c", std::string("exec \"$0\" ") + GetParam().redirection,
+                       TUMBLEBET_GAME_PATH};
+  options.workingDirectory = "/tmp";
+  pty::Session game(options);
+  ASSERT_TRUE(game.WaitForExit()) << game.Screen();
+  EXPECT_EQ(pty::Describe(game.Status()), "exit status 1");
+  EXPECT_EQ(game.Output(), std::string("tumblebet: cannot read the keys from standard input: ") +
+                               GetParam().error + "\r\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Inputs, UnreadableInput, ::testing::ValuesIn(kUnreadableInputs),
+                         table::CaseName<InputCase>);
+
 TEST(UndrivableTerminal, DoesNotMatterWhenTheOutputIsNoTerminal) {
   pty::SessionOptions options;
   options.arguments = {"bash", "-c", "\"$0\" | cat", TUMBLEBET_GAME_PATH};

@@ -41,7 +41,8 @@ class MatchEndToEnd : public GameEndToEnd {
   std::string BetTenOnSeven() {
     Answer("7\r");
     EXPECT_TRUE(Game().WaitForRow(22, "Enter a bet from 10 to 100")) << Game().Screen();
-    // The stake is typed one blank after the prompt.
+    // The stake is typed one blank after the prompt, where the cursor shows once it is read.
+    EXPECT_TRUE(Game().WaitUntil([&] { return Game().CursorVisible(); })) << Game().Screen();
     EXPECT_EQ(Game().CursorAt().column, 28);
     Answer("10\r");
     std::string prompt = NextPrompt(kRollPrompts);
@@ -124,6 +125,35 @@ TEST_F(MatchEndToEnd, PageDownAtTheComputersRollRequestQuitsAsQ) {
   Game().SendKey(VTERM_KEY_PAGEDOWN);
   ASSERT_TRUE(Game().WaitForRow(22, "Press escape to exit")) << Game().Screen();
   EXPECT_EQ(Game().Row(12), "We played 0 games");
+  Game().Send("\x1b");
+  ExpectCleanExit();
+}
+
+// Two lines pasted at once at the bet prompts, each long enough for its echo to reach row 25:
+// ending them scrolls nothing, so the first roll's lines stay on rows 5 and 6 and the second
+// roll's come on rows 7 and 8.
+TEST_F(MatchEndToEnd, LongLinesPastedAtTheBetPromptsNeverScrollTheScreen) {
+  Restart({"--fast", "--seed", "20261220"});
+  StartGame("1000");
+  ASSERT_EQ(BetTenOnSeven(), kRollPrompts[0]) << Game().Screen();
+  const std::string firstBet = Game().Row(5);
+  const std::string firstRoll = Game().Row(6);
+  ASSERT_EQ(firstBet, "You bet 10 on 7") << Game().Screen();
+  Answer("7" + std::string(199, 'x') + "\r" + "10" + std::string(258, 'y') + "\r");
+  std::string prompt = NextPrompt(kRollPrompts);
+  while (prompt == kRollPrompts[1] || prompt == kRollPrompts[2]) {
+    Answer("\r");
+    prompt = NextPrompt(kRollPrompts);
+  }
+  ASSERT_EQ(prompt, kRollPrompts[0]) << Game().Screen();
+  EXPECT_EQ(Game().Row(4), "") << Game().Screen();
+  EXPECT_EQ(Game().Row(5), firstBet) << Game().Screen();
+  EXPECT_EQ(Game().Row(6), firstRoll) << Game().Screen();
+  EXPECT_EQ(Game().Row(7), "You bet 10 on 7") << Game().Screen();
+  EXPECT_EQ(Game().Row(8).rfind("You rolled ", 0), 0u) << Game().Screen();
+  EXPECT_EQ(Game().Row(9), "") << Game().Screen();
+  Answer("999\r");
+  ASSERT_TRUE(Game().WaitForRow(22, "Press escape to exit")) << Game().Screen();
   Game().Send("\x1b");
   ExpectCleanExit();
 }

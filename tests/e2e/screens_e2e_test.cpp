@@ -6,11 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "support/case_names.h"
 #include "support/game_e2e.h"
 
 namespace {
 
 using namespace std::chrono_literals;
+using table::operator<<;
 
 // The version line names the platform the game was built for.
 #if defined(__APPLE__)
@@ -38,6 +40,8 @@ class ScreensEndToEnd : public GameEndToEnd {
               std::string(22, ' ') + "Write to us on the Tumblebet project's issue tracker");
     EXPECT_EQ(Game().Row(16).rfind("Tumblebet is free software", 0), 0u) << Game().Row(16);
     EXPECT_FALSE(Game().Row(17).empty());
+    // The cursor shows once the question waits for its key, where the question leaves it.
+    ASSERT_TRUE(Game().WaitUntil([&] { return Game().CursorVisible(); })) << Game().Screen();
     EXPECT_EQ(Game().CursorAt().row, 22);
     EXPECT_EQ(Game().CursorAt().column, 36);
   }
@@ -54,6 +58,7 @@ class ScreensEndToEnd : public GameEndToEnd {
     EXPECT_EQ(Game().Row(12),
               std::string(13, ' ') + "So sorry you must leave so soon, come on back for fun");
     EXPECT_EQ(Game().Row(22), std::string(33, ' ') + "Press ESCAPE to exit");
+    ASSERT_TRUE(Game().WaitUntil([&] { return Game().CursorVisible(); })) << Game().Screen();
     EXPECT_EQ(Game().CursorAt().column, 55);
   }
 
@@ -188,5 +193,61 @@ TEST_F(ScreensEndToEnd, WholeRunFromTitleToClosingSummary) {
   Game().Send("\x1b");
   ExpectCleanExit();
 }
+
+struct NameCase {
+  const char* what;
+  std::string typed;
+  std::string kept;
+};
+
+const NameCase kNameCases[] = {
+    // Fourteen wide characters would take 28 columns: seven fill the name's 14.
+    {"FourteenWideCharacters", "山田太郎花子次郎三郎四郎五郎", "山田太郎花子次"},
+    // A right-to-left override and a right-to-left mark would reorder what the terminal shows.
+    {"BidirectionalControls",
+     "\u202E"
+     "Ann\u202C \u200F"
+     "Bo\u2066b\u2069",
+     "Ann Bob"},
+};
+
+class NameEndToEnd : public ScreensEndToEnd, public ::testing::WithParamInterface<NameCase> {};
+
+// The name keeps to its room through a whole game: the verdict and the summary stay on their
+// rows, and nothing the name was typed with that the screen would not show reaches the terminal.
+TEST_P(NameEndToEnd, TheNameFitsItsRoomThroughTheVerdict) {
+  Restart({"--fast", "--seed", "7"});
+  ASSERT_TRUE(Game().WaitForRow(22, "Do you want instructions?")) << Game().Screen();
+  Game().Send("n");
+  ASSERT_TRUE(Game().WaitForRow(22, "What is your first name?")) << Game().Screen();
+  Answer(GetParam().typed + "\r");
+  const GameRecord record = PlayQuickGame();
+  ASSERT_TRUE(record.summaryReached);
+  const std::string& kept = GetParam().kept;
+  const std::vector<std::string> verdicts = {
+      "Congratulations " + kept + ", you beat me ",
+      "Hehehehehehehehehehehehehehehe, too bad " + kept + ", I beat you ",
+      "Incredible " + kept + ", we tie with ",
+  };
+  const std::vector<std::string> seconds = {"", "Better luck next time",
+                                            "But I will get you next time"};
+  bool found = false;
+  for (std::size_t i = 0; i < verdicts.size(); ++i) {
+    if (record.verdictRow13.rfind(verdicts[i], 0) == 0) {
+      found = true;
+      EXPECT_EQ(record.verdictRow14, seconds[i]) << "the verdict's second line, on its own row";
+    }
+  }
+  EXPECT_TRUE(found) << record.verdictRow13;
+  EXPECT_EQ(Game().Row(21), "Tumblebet " + kept);
+  for (const char* control : {"\u202E", "\u202C", "\u200F", "\u2066", "\u2069"}) {
+    EXPECT_EQ(Game().Output().find(control), std::string::npos) << "a format control was sent";
+  }
+  Game().Send("\x1b");
+  ExpectCleanExit();
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, NameEndToEnd, ::testing::ValuesIn(kNameCases),
+                         table::CaseName<NameCase>);
 
 }  // namespace

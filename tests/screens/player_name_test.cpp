@@ -1,4 +1,5 @@
-// The name kept from the typed line: at most 14 characters, never cut inside one.
+// The name kept from the typed line: at most 14 characters in at most 14 columns, never cut
+// inside one, without anything the screen would not show.
 #include "screens/player_name.h"
 
 #include <gtest/gtest.h>
@@ -30,7 +31,14 @@ const NameCase kNames[] = {
     {"14 two-byte characters kept whole", "ÀÉÎÕÜàéîõüçñøå", "ÀÉÎÕÜàéîõüçñøå"},
     {"cut after the 14th of many two-byte characters", "ΕλένηΠαπαδοπούλου", "ΕλένηΠαπαδοπού"},
     {"three-byte wide characters", "山田太郎", "山田太郎"},
-    {"four-byte characters counted once", "🎲🎲 Dice", "🎲🎲 Dice"},
+    {"wide characters fill 14 columns with 7", "山田太郎花子次郎三郎四郎五郎", "山田太郎花子次"},
+    {"a wide character past the 14th column dropped", "Annabel 山田太郎", "Annabel 山田太"},
+    {"a wide character that would take the 14th and 15th dropped", "abcdefghijklm山",
+     "abcdefghijklm"},
+    {"bidirectional controls dropped", "\u202EnnA\u202C \u200FBo\u2067x\u2069", "nnA Box"},
+    {"zero-width spaces, joiners and the byte order mark dropped", "\uFEFFA\u200Bn\u200Dn\u2060",
+     "Ann"},
+    {"four-byte wide characters counted once, two columns each", "🎲🎲 Dice", "🎲🎲 Dice"},
     {"14th character multi-byte, 15th dropped", "abcdefghijklmé!", "abcdefghijklmé"},
     {"combining mark counts as a character", "Rene\xCC\x81 Dupont-Smith", "Rene\xCC\x81 Dupont-S"},
     {"control characters dropped", "A\tn\x1b[31mn", "An[31mn"},

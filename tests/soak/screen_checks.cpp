@@ -12,14 +12,21 @@ namespace soak {
 namespace {
 
 constexpr int kNameLength = 14;
+constexpr int kNameColumns = 14;
 
-// The first 14 characters of a line as the line editor kept it.
+// The first 14 characters of a line as the line editor kept it, as far as they fit in 14
+// columns.
 std::string KeptName(const std::string& line) {
   Utf8Decoder decoder;
   int characters = 0;
+  int columns = 0;
   std::size_t end = 0;
   for (std::size_t index = 0; index < line.size() && characters < kNameLength; ++index) {
     if (FeedUtf8(decoder, static_cast<unsigned char>(line[index]))) {
+      columns += CharacterWidth(decoder.codepoint);
+      if (columns > kNameColumns) {
+        break;
+      }
       ++characters;
       end = index + 1;
     }
@@ -79,8 +86,9 @@ void CheckGameStart(RunModel& model, JournalWindow& window) {
     }
     const std::string kept = KeptName(window.lastLine);
     if (name != kept) {
-      Fail("the name shown is \"" + name + "\", where the first 14 characters of the line \"" +
-           window.lastLine + "\" are \"" + kept + "\"");
+      Fail("the name shown is \"" + name +
+           "\", where the first 14 characters in 14 columns of the line \"" + window.lastLine +
+           "\" are \"" + kept + "\"");
     }
     model.name = name;
     model.nameKnown = true;

@@ -23,7 +23,7 @@ void CheckFarewell(JournalWindow& window);
 
 // A game's first target prompt: the intro cue before the first game, a cleared screen and
 // the opening line on row 21, which also gives the player's name as the game keeps it: the
-// first 14 characters of the line typed at the name prompt.
+// first 14 characters of the line typed at the name prompt, as far as they fit in 14 columns.
 void CheckGameStart(RunModel& model, JournalWindow& window);
 
 // The turn announcements with the points the soak has followed.

@@ -46,6 +46,8 @@ void SetCloseOnExec(int fd) {
   fcntl(fd, F_SETFD, fcntl(fd, F_GETFD) | FD_CLOEXEC);
 }
 
+}  // namespace
+
 void AppendUtf8(std::string& text, uint32_t codepoint) {
   if (codepoint < 0x80) {
     text += static_cast<char>(codepoint);
@@ -63,8 +65,6 @@ void AppendUtf8(std::string& text, uint32_t codepoint) {
     text += static_cast<char>(0x80 | (codepoint & 0x3F));
   }
 }
-
-}  // namespace
 
 Session::Session(const SessionOptions& options) : columns_(options.columns), rows_(options.rows) {
   if (options.arguments.empty()) {
@@ -111,6 +111,7 @@ void Session::Start(const SessionOptions& options) {
     return callbacks;
   }();
   vterm_screen_set_callbacks(screen_, &kCallbacks, this);
+  takesSizeRequests_ = options.takesSizeRequests;
   if (!options.screenBefore.empty()) {
     vterm_input_write(vterm_, options.screenBefore.data(), options.screenBefore.size());
   }
@@ -214,6 +215,10 @@ int Session::OnVtermProperty(VTermProp property, VTermValue* value, void* sessio
 
 void Session::Resize(int columns, int rows, bool blanks) {
   Update();
+  TakeSize(columns, rows, blanks);
+}
+
+void Session::TakeSize(int columns, int rows, bool blanks) {
   columns_ = columns;
   rows_ = rows;
   vterm_set_size(vterm_, rows, columns);
@@ -317,10 +322,79 @@ bool Session::ReadOutput(int timeoutMs) {
   output_.append(buffer, static_cast<std::size_t>(got));
   // A terminal keeps a character cut between two reads until its rest comes; this emulator
   // would show each part as a bad character, so it is given whole characters only.
-  const std::size_t whole = WholeCharactersEnd(output_, fed_);
-  vterm_input_write(vterm_, output_.data() + fed_, whole - fed_);
-  fed_ = whole;
+  Feed(WholeCharactersEnd(output_, fed_));
   return true;
+}
+
+namespace {
+
+// The window-size request at `at` (CSI 8 ; rows ; cols t): its end and size, or an end of 0
+// when the bytes there are none, and npos when they may still become one.
+struct SizeRequest {
+  std::size_t end;
+  int columns;
+  int rows;
+};
+
+SizeRequest ParseSizeRequest(const std::string& bytes, std::size_t at) {
+  const std::string start = "\x1b[8;";
+  const std::size_t have = bytes.size() - at;
+  if (bytes.compare(at, start.size(), start) != 0) {
+    const bool mayBecomeOne = have < start.size() && bytes.compare(at, have, start, 0, have) == 0;
+    return {mayBecomeOne ? std::string::npos : 0, 0, 0};
+  }
+  int numbers[2] = {0, 0};
+  std::size_t i = at + start.size();
+  for (int n = 0; n < 2; ++n) {
+    const std::size_t digits = i;
+    while (i < bytes.size() && bytes[i] >= '0' && bytes[i] <= '9') {
+      numbers[n] = numbers[n] * 10 + (bytes[i++] - '0');
+    }
+    if (i == bytes.size()) {
+      return {std::string::npos, 0, 0};
+    }
+    if (i == digits || bytes[i] != (n == 0 ? ';' : 't')) {
+      return {0, 0, 0};
+    }
+    ++i;
+  }
+  return {i, numbers[1], numbers[0]};
+}
+
+}  // namespace
+
+void Session::Feed(std::size_t end) {
+  while (takesSizeRequests_ && fed_ < end) {
+    const std::size_t at = output_.find('\x1b', fed_);
+    if (at == std::string::npos || at >= end) {
+      break;
+    }
+    const SizeRequest request = ParseSizeRequest(output_, at);
+    if (request.end == std::string::npos) {
+      end = at;  // the rest of it has not come yet
+      break;
+    }
+    const std::size_t upTo = request.end == 0 ? at + 1 : request.end;
+    vterm_input_write(vterm_, output_.data() + fed_, upTo - fed_);
+    fed_ = upTo;
+    if (request.end != 0) {
+      TakeSize(request.columns, request.rows, false);
+    }
+  }
+  vterm_input_write(vterm_, output_.data() + fed_, end - fed_);
+  fed_ = end;
+}
+
+std::vector<std::pair<int, int>> Session::SizeRequests() const {
+  std::vector<std::pair<int, int>> requests;
+  for (std::size_t at = output_.find("\x1b[8;"); at != std::string::npos;
+       at = output_.find("\x1b[8;", at + 1)) {
+    const SizeRequest request = ParseSizeRequest(output_, at);
+    if (request.end != 0 && request.end != std::string::npos) {
+      requests.emplace_back(request.columns, request.rows);
+    }
+  }
+  return requests;
 }
 
 void Session::Update() {

@@ -68,6 +68,10 @@ struct SessionOptions {
   std::vector<int> ignoredSignals;
   // Bytes shown on the screen before the child starts, as a shell would have left it.
   std::string screenBefore;
+  // Whether the terminal takes the window-size request CSI 8 ; rows ; cols t, as some
+  // terminal windows do: it takes the size asked for the moment it reads the request, as a
+  // resize by the player would (what follows the request is shown at the new size).
+  bool takesSizeRequests = false;
 };
 
 // `arguments` run by a shell that leads the session and keeps a hang-up's SIGHUP to itself, as
@@ -117,6 +121,8 @@ class Session {
   // read first, then the emulated screen takes the size (keeping what fits, or blanking it all
   // when `blanks`, as some terminals do) and the child is told by SIGWINCH.
   void Resize(int columns, int rows, bool blanks = false);
+  // The window-size requests the child has sent so far, in order, as columns x rows.
+  std::vector<std::pair<int, int>> SizeRequests() const;
 
   // Waits until `done` holds, reading output meanwhile; false on timeout. `done` may read
   // Row, Screen, CursorAt and Output.
@@ -161,6 +167,9 @@ class Session {
   void Start(const SessionOptions& options);
   void Release();
   bool ReadOutput(int timeoutMs);
+  // Gives the emulator the output up to `end`, taking the size each request in it asks for.
+  void Feed(std::size_t end);
+  void TakeSize(int columns, int rows, bool blanks);
   bool Reap(bool block);
   void WriteInput(const char* bytes, std::size_t length);
   static void OnVtermOutput(const char* bytes, std::size_t length, void* session);
@@ -180,6 +189,7 @@ class Session {
   std::string output_;
   std::size_t fed_ = 0;  // bytes of output_ given to the emulator
   bool cursorVisible_ = true;
+  bool takesSizeRequests_ = false;
 };
 
 // Where the whole UTF-8 characters of `bytes` past `from` end: before a last character whose
@@ -195,6 +205,9 @@ std::string WrittenText(const std::string& output);
 // bytes tell: libvterm shows the cursor again by itself when the alternate screen is left, so
 // CursorVisible after such an end says nothing of what the program sent.
 bool EndsShowingTheCursor(const std::string& output);
+
+// Appends the UTF-8 form of `codepoint` to `text`.
+void AppendUtf8(std::string& text, uint32_t codepoint);
 
 // "exit status N" or "killed by signal N (NAME)", for assertions and messages.
 std::string Describe(const ExitStatus& status);

@@ -1,5 +1,6 @@
 // Key input: one queue of bytes filled with poll and read, decoded into keys, and ReadKey.
-// The end of input, a read error, or a hung-up terminal ends the run at once.
+// The end of input or a hung-up terminal ends the run at once, and so does a read error, with
+// a message.
 #include <poll.h>
 #include <time.h>
 #include <unistd.h>
@@ -22,6 +23,7 @@ struct KeyQueue {
   std::int64_t lastArrival = 0;  // monotonic nanoseconds
   bool ended = false;            // no byte will ever come again
   bool hungUp = false;           // because the terminal hung up
+  int error = 0;                 // because a read failed with this error
   int secondCode = -1;           // the code still owed after a prefix code
 };
 
@@ -35,7 +37,7 @@ std::int64_t Now() {
 
 // Waits up to `timeoutNs` (negative: as long as it takes) for bytes and appends them; true
 // when some came. Nothing is read while the terminal is too small for the game.
-bool Fill(std::int64_t timeoutNs) {
+bool WaitForInputBytes(std::int64_t timeoutNs) {
   const std::int64_t deadline = Now() + timeoutNs;
   for (;;) {
     HoldWhileTooSmall();
@@ -69,6 +71,9 @@ bool Fill(std::int64_t timeoutNs) {
     gQueue.ended = true;  // end of input, or an error that no retry will mend
     // A pipe whose writer has gone shows POLLHUP as well: that is only the end of input.
     gQueue.hungUp = InputIsTerminal() && (waits[0].revents & POLLHUP) != 0;
+    if (!gQueue.hungUp && (got < 0 || (waits[0].revents & POLLNVAL) != 0)) {
+      gQueue.error = got < 0 ? errno : EBADF;
+    }
     return false;
   }
 }
@@ -78,18 +83,21 @@ bool Fill(std::int64_t timeoutNs) {
 DecodedKey NextKey(std::string& bytes) {
   for (;;) {
     if (gQueue.bytes.empty()) {
-      if (!gQueue.ended && Fill(0)) {
+      if (!gQueue.ended && WaitForInputBytes(0)) {
         continue;  // typed ahead
       }
       if (gQueue.hungUp) {
         EndForHangUp();
+      }
+      if (gQueue.error != 0) {
+        EndForUnreadableInput(gQueue.error);
       }
       if (gQueue.ended) {
         EndProgram();
       }
       // The game waits for the player now: the cursor shows where the answer goes.
       ShowCursorForInput(true);
-      Fill(-1);
+      WaitForInputBytes(-1);
       continue;
     }
     if (const std::optional<DecodedKey> key = TakeKey(gQueue.bytes, gQueue.ended, bytes)) {
@@ -100,12 +108,12 @@ DecodedKey NextKey(std::string& bytes) {
         static_cast<std::int64_t>(EscapeDelayFrom(std::getenv("ESCDELAY"))) * 1000000;
     const std::int64_t waited = Now() - gQueue.lastArrival;
     if (waited < delay) {
-      Fill(delay - waited);  // the rest of a sequence, or nothing
+      WaitForInputBytes(delay - waited);  // the rest of a sequence, or nothing
       continue;
     }
     // Keys typed ahead wait in the kernel's queue, where the rest of a sequence cut by an
     // earlier read has long been: only when nothing more is there is it decided as is.
-    if (Fill(0)) {
+    if (WaitForInputBytes(0)) {
       continue;
     }
     return *TakeKey(gQueue.bytes, true, bytes);

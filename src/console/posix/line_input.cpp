@@ -20,8 +20,15 @@ std::string ReadLine() {
     // The editor echoes at the copy's cursor, so the terminal's must be there first.
     TerminalCursor& cursor = TerminalCursorNow();
     CatchUpCursor(Screen(), cursor, terminal);
+    const TerminalCursor before = cursor;
     EditLine(editor, Screen(), key, bytes, terminal);
-    cursor = TerminalCursor{Screen().column, Screen().row};
+    if (editor.finished) {
+      // The line end changes no cell: the terminal's cursor follows when text needs it there.
+      terminal.clear();
+      cursor = before;
+    } else {
+      cursor = TerminalCursor{Screen().column, Screen().row};
+    }
     WriteTerminal(terminal);
     EndOutput();
   }

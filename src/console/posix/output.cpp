@@ -39,6 +39,12 @@ volatile sig_atomic_t gRepaintWanted = 0;
 // output instead of going on blind.
 volatile sig_atomic_t gOutputFailed = 0;
 volatile sig_atomic_t gOutputError = 0;
+// Whether the terminal is known to be blank: cleared, and nothing shown since. A clear then
+// has nothing to do.
+volatile sig_atomic_t gTerminalBlank = 0;
+// Whether the terminal's own output translation turns a line feed into a carriage return and
+// a line feed, so that a line feed alone ends a line.
+bool gLineFeedReturns = false;
 
 // Every piece written to std::cout goes to the screen copy and the terminal at once.
 class TerminalBuffer : public PieceBuffer {
@@ -64,6 +70,7 @@ char gRepaint[kRepaintSize];
 
 void Repaint() {
   std::size_t length = 0;
+  sig_atomic_t blank = 1;  // the copy, and so the terminal after this
   std::memcpy(gRepaint, kClearScreen, sizeof kClearScreen - 1);
   length += sizeof kClearScreen - 1;
   for (int row = 1; row <= kScreenRows; ++row) {
@@ -75,6 +82,7 @@ void Repaint() {
     if (last == 0) {
       continue;
     }
+    blank = 0;
     length += FormatCursorMove(gRepaint + length, 1, row);
     for (int column = 1; column <= last; ++column) {
       std::memcpy(gRepaint + length, cells[column - 1].text, cells[column - 1].length);
@@ -86,6 +94,7 @@ void Repaint() {
   std::memcpy(gRepaint + length, shown, sizeof kShowCursor - 1);
   length += sizeof kShowCursor - 1;
   WriteTerminal(gRepaint, length);
+  gTerminalBlank = blank;
   gCursorLost = 1;
 }
 
@@ -132,7 +141,9 @@ void ShowCursorForInput(bool shown) {
   }
   gCursorShown = shown;
   terminal += shown ? kShowCursor : kHideCursor;
+  const sig_atomic_t blank = gTerminalBlank;  // a cursor that moves or shows changes no cell
   WriteTerminal(terminal);
+  gTerminalBlank = blank;
   EndOutput();
 }
 
@@ -161,7 +172,7 @@ void EndOutput() {
   }
 }
 
-void TendTerminal() {
+void ActOnResizeOrResume() {
   gInOutput = 1;
   KeepToTheSizeRule(false);
   EndOutput();
@@ -184,6 +195,7 @@ void RequestRepaint() {
 }
 
 void WriteTerminal(const char* bytes, std::size_t length) {
+  gTerminalBlank = 0;
   while (length > 0) {
     const ssize_t written = write(STDOUT_FILENO, bytes, length);
     if (written < 0 && errno == EINTR) {
@@ -207,7 +219,29 @@ void WriteTerminal(const char* bytes, std::size_t length) {
 }
 
 void WriteTerminal(const std::string& bytes) {
-  WriteTerminal(bytes.data(), bytes.size());
+  if (!gLineFeedReturns || bytes.find("\r\n") == std::string::npos) {
+    WriteTerminal(bytes.data(), bytes.size());
+    return;
+  }
+  // The terminal puts the carriage return before each line feed itself.
+  std::string shorter;
+  shorter.reserve(bytes.size());
+  for (std::size_t at = 0; at < bytes.size(); ++at) {
+    if (bytes[at] != '\r' || at + 1 == bytes.size() || bytes[at + 1] != '\n') {
+      shorter += bytes[at];
+    }
+  }
+  WriteTerminal(shorter.data(), shorter.size());
+}
+
+void NoteLineFeedReturns(bool returns) {
+  gLineFeedReturns = returns;
+}
+
+void ClearTerminal() {
+  WriteTerminal(kClearScreen, sizeof kClearScreen - 1);
+  TerminalCursorNow() = TerminalCursor{1, 1};
+  gTerminalBlank = 1;
 }
 
 }  // namespace posix_console
@@ -224,7 +258,8 @@ void MoveCursor(int column, int row) {
 void ClearScreen() {
   BeginOutput();
   ClearModel(gScreen);
-  WriteTerminal(kClearScreen, sizeof kClearScreen - 1);
-  TerminalCursorNow() = TerminalCursor{1, 1};
+  if (!gTerminalBlank) {
+    ClearTerminal();
+  }
   EndOutput();
 }

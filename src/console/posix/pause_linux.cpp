@@ -11,7 +11,7 @@ namespace posix_console {
 
 void SleepUntil(const timespec& deadline) {
   while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &deadline, nullptr) == EINTR) {
-    TendTerminal();
+    ActOnResizeOrResume();
   }
 }
 

@@ -21,7 +21,7 @@ void SleepUntil(const timespec& deadline) {
       return;
     }
     if (nanosleep(&left, nullptr) != 0 && errno == EINTR) {
-      TendTerminal();
+      ActOnResizeOrResume();
     }
   }
 }

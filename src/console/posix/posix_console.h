@@ -31,6 +31,10 @@ bool OutputIsTerminal();
 // ends it as a hang-up does; any other failure gives the terminal back as far as it can be,
 // says so on stderr and exits with status 1.
 [[noreturn]] void EndForFailedOutput(int error);
+// Ends the run after a read of the keys failed for good with `error` (not the end of input,
+// nor a terminal that hung up): gives the terminal back, says so on stderr and exits with
+// status 1.
+[[noreturn]] void EndForUnreadableInput(int error);
 
 // signals.cpp
 
@@ -61,7 +65,15 @@ void EndOutput();
 // Writes all of `bytes` to the terminal, waiting while it takes nothing; stops at an error
 // that no retry can mend, which EndOutput then acts on. Async-signal-safe.
 void WriteTerminal(const char* bytes, std::size_t length);
+// The same for bytes made by the screen copy, the writer and the line editor, whose line ends
+// are a carriage return and a line feed: sent as the line feed alone where the terminal's own
+// output translation adds the carriage return (see NoteLineFeedReturns).
 void WriteTerminal(const std::string& bytes);
+// Whether the terminal turns a line feed into a carriage return and line feed itself (ONLCR).
+void NoteLineFeedReturns(bool returns);
+// Blanks the terminal and homes its cursor; a ClearScreen that follows before anything is shown
+// sends nothing.
+void ClearTerminal();
 // Redraws the whole screen copy: now, or when the output under way has ended; not while the
 // terminal is too small. Async-signal-safe.
 void RequestRepaint();
@@ -71,14 +83,18 @@ void Repaint();
 // Makes the next cursor move an absolute one, after something else moved the cursor.
 void ForgetTerminalCursor();
 // Acts on a resize or a resume now, waiting for nothing (for pauses).
-void TendTerminal();
+void ActOnResizeOrResume();
 // Returns once the terminal is large enough for the game (before reading input).
 void HoldWhileTooSmall();
 
 // terminal_size.cpp
 
-// Starts watching the terminal's size (on a terminal only).
-void WatchTerminalSize();
+// Starts watching the terminal's size (on a terminal only); with `mayAskToGrow`, a terminal too
+// small is asked to grow first (its type takes the request).
+void WatchTerminalSize(bool mayAskToGrow);
+// At the end of the run: asks the window for the size it had before the game's request, when
+// that request took effect and the window still has the size asked for. Async-signal-safe.
+void GiveBackTheSize();
 // What to poll beside the input, so that a resize or a resume ends the wait; -1 when the size
 // is not watched. DrainWake empties it once it is readable.
 int WakeFd();
@@ -101,7 +117,7 @@ DecodedKey NextKey(std::string& bytes);
 
 constexpr long kNanosecondsPerSecond = 1000000000L;
 // Sleeps to `deadline` on the monotonic clock, acting on a resize or a resume that wakes it
-// (TendTerminal) and sleeping on to the same deadline.
+// (ActOnResizeOrResume) and sleeping on to the same deadline.
 void SleepUntil(const timespec& deadline);
 
 }  // namespace posix_console

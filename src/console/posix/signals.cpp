@@ -5,6 +5,7 @@
 #include <signal.h>
 
 #include <cerrno>
+#include <initializer_list>
 
 #include "console/console.h"
 #include "console/posix/posix_console.h"
@@ -23,8 +24,6 @@ constexpr int kEndingSignals[] = {
 // still sees the signal after the terminal is given back.
 struct sigaction gPrevious[NSIG];
 struct sigaction gStopAction;
-// Set by the continue that follows a stop.
-volatile sig_atomic_t gContinued = 0;
 
 void TakeTerminalBack() {
   ResumeTerminal();
@@ -35,6 +34,7 @@ void TakeTerminalBack() {
 }
 
 void OnEndingSignal(int signal) {
+  GiveBackTheSize();
   RestoreTerminal();
   // SA_RESETHAND has put the default back; the one found at the start is put back instead.
   sigaction(signal, &gPrevious[signal], nullptr);
@@ -42,23 +42,43 @@ void OnEndingSignal(int signal) {
   raise(signal);
 }
 
+bool IsPending(int signal) {
+  sigset_t pending;
+  sigemptyset(&pending);
+  sigpending(&pending);
+  return sigismember(&pending, signal) == 1;
+}
+
+// Runs with SIGCONT and SIGTTOU blocked (see InstallSignalHandlers). Under a launcher that
+// did not exec the game (a shell script, sh -c, time), Ctrl+Z stops the launcher at once and
+// the shell takes the terminal back while this handler still runs: a mode change from the
+// background would then raise SIGTTOU and stop the game in the middle of it, to be replayed
+// after fg, over the game's own mode. With SIGTTOU blocked the restore is done at once
+// wherever the game stands, and with SIGCONT blocked a continue never runs in its middle.
 void OnStop(int) {
   const int savedErrno = errno;
-  gContinued = 0;
   RestoreTerminal();
-  struct sigaction stop {};
-  stop.sa_handler = SIG_DFL;
-  sigemptyset(&stop.sa_mask);
-  sigaction(SIGTSTP, &stop, nullptr);
-  sigset_t justStop;
-  sigemptyset(&justStop);
-  sigaddset(&justStop, SIGTSTP);
-  sigprocmask(SIG_UNBLOCK, &justStop, nullptr);
-  raise(SIGTSTP);  // the process stops here until it is continued
-  sigaction(SIGTSTP, &gStopAction, nullptr);
-  // A process group no shell controls (an orphaned one) is never stopped: the game goes on
+  // A continue that came during the restore (fg typed at once) has already undone the stop,
+  // so stopping now would leave the game stopped in the foreground: it goes on instead.
+  if (!IsPending(SIGCONT)) {
+    struct sigaction stop {};
+    stop.sa_handler = SIG_DFL;
+    sigemptyset(&stop.sa_mask);
+    sigaction(SIGTSTP, &stop, nullptr);
+    sigset_t justStop;
+    sigemptyset(&justStop);
+    sigaddset(&justStop, SIGTSTP);
+    // Blocked in this handler, so it stays pending until it is unblocked; a continue in
+    // between discards it.
+    raise(SIGTSTP);
+    sigprocmask(SIG_UNBLOCK, &justStop, nullptr);  // the process stops here until continued
+    sigprocmask(SIG_BLOCK, &justStop, nullptr);
+    sigaction(SIGTSTP, &gStopAction, nullptr);
+  }
+  // The continue's handler takes the terminal back once this one returns. A process group no
+  // shell controls (an orphaned one) is never stopped and gets no continue: the game goes on
   // at once and takes the terminal back itself.
-  if (!gContinued) {
+  if (!IsPending(SIGCONT)) {
     TakeTerminalBack();
   }
   errno = savedErrno;
@@ -66,7 +86,6 @@ void OnStop(int) {
 
 void OnContinue(int) {
   const int savedErrno = errno;
-  gContinued = 1;
   TakeTerminalBack();
   errno = savedErrno;
 }
@@ -78,8 +97,10 @@ void OnResize(int) {
 }
 
 // Installs `handler` for `signal` unless the signal was ignored when the run started (as
-// SIGHUP under nohup, or SIGINT for a background job): an ignored signal stays ignored.
-void Install(int signal, void (*handler)(int), int flags, struct sigaction* previous) {
+// SIGHUP under nohup, or SIGINT for a background job): an ignored signal stays ignored. The
+// signals in `blocked` wait while the handler runs.
+void Install(int signal, void (*handler)(int), int flags, struct sigaction* previous,
+             std::initializer_list<int> blocked = {}) {
   struct sigaction found {};
   sigaction(signal, nullptr, &found);
   if (found.sa_handler == SIG_IGN && (found.sa_flags & SA_SIGINFO) == 0) {
@@ -91,6 +112,9 @@ void Install(int signal, void (*handler)(int), int flags, struct sigaction* prev
   struct sigaction action {};
   action.sa_handler = handler;
   sigemptyset(&action.sa_mask);
+  for (int other : blocked) {
+    sigaddset(&action.sa_mask, other);
+  }
   action.sa_flags = flags;
   sigaction(signal, &action, nullptr);
 }
@@ -109,9 +133,10 @@ void InstallSignalHandlers() {
   for (int signal : kEndingSignals) {
     Install(signal, OnEndingSignal, SA_RESETHAND, &gPrevious[signal]);
   }
-  Install(SIGTSTP, OnStop, SA_RESTART, nullptr);
+  Install(SIGTSTP, OnStop, SA_RESTART, nullptr, {SIGCONT, SIGTTOU});
   sigaction(SIGTSTP, nullptr, &gStopAction);
-  Install(SIGCONT, OnContinue, SA_RESTART, nullptr);
+  // A stop waits for the resume to end, so it never gives back half a taken terminal.
+  Install(SIGCONT, OnContinue, SA_RESTART, nullptr, {SIGTSTP});
   if (OutputIsTerminal()) {
     Install(SIGWINCH, OnResize, SA_RESTART, nullptr);
   }

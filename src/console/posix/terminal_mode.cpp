@@ -2,6 +2,8 @@
 // switched only for Ctrl+C and Ctrl+\ at ReadKey, and given back on every way out. The escape
 // sequences it sends (alternate screen, scrolling rows, cursor) are listed with every other
 // one in console/escape_codes.h.
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -14,6 +16,7 @@
 #include "console/console.h"
 #include "console/escape_codes.h"
 #include "console/posix/posix_console.h"
+#include "console/size_message.h"
 
 namespace posix_console {
 namespace {
@@ -53,12 +56,31 @@ termios MakeGameMode(const termios& saved) {
 
 void RestoreAtExit() {
   gEnded = 1;
+  GiveBackTheSize();
   RestoreTerminal();
 }
 
 void WriteToStderr(const std::string& text) {
   const ssize_t ignored = write(STDERR_FILENO, text.data(), text.size());
   (void)ignored;  // nowhere left to tell
+}
+
+// Without a standard input to read keys from (closed, open for writing only, a folder), the
+// game could only flash its title and end: say so before anything is drawn.
+void RefuseUnreadableInput() {
+  const int flags = fcntl(STDIN_FILENO, F_GETFL);
+  struct stat input {};
+  int error = 0;
+  if (flags < 0 || (flags & O_ACCMODE) == O_WRONLY) {
+    error = EBADF;
+  } else if (fstat(STDIN_FILENO, &input) == 0 && S_ISDIR(input.st_mode)) {
+    error = EISDIR;
+  }
+  if (error != 0) {
+    WriteToStderr(std::string("tumblebet: cannot read the keys from standard input: ") +
+                  std::strerror(error) + "\n");
+    std::exit(1);
+  }
 }
 
 // The game places the cursor, which a terminal of unknown type, or a dumb one (as in an
@@ -99,16 +121,27 @@ void SetBreakKeysAsKeys(bool asKeys) {
 void RestoreTerminal() {
   if (gAlternateScreen) {
     gAlternateScreen = 0;
-    WriteConstant(kScrollAllRows);  // which homes the cursor
+    // In one write: under a launcher the shell may write its own lines as soon as the game
+    // stops, and none of them must fall between these.
+    char bytes[sizeof kScrollAllRows + sizeof kLastRowStart + 2 + sizeof kLeaveAlternateScreen +
+               sizeof kShowCursor];
+    std::size_t length = 0;
+    const auto append = [&bytes, &length](const char* text) {
+      const std::size_t size = std::strlen(text);
+      std::memcpy(bytes + length, text, size);
+      length += size;
+    };
+    append(kScrollAllRows);  // which homes the cursor
     // A terminal without an alternate screen keeps the game's last screen: the shell goes on
     // below it, on the last row, or under it when that row holds text. Leaving the alternate
     // screen puts the shell's own cursor back, wherever this one was.
-    WriteConstant(kLastRowStart);
+    append(kLastRowStart);
     if (!LastRowIsBlank()) {
-      WriteConstant("\r\n");
+      append("\r\n");
     }
-    WriteConstant(kLeaveAlternateScreen);
-    WriteConstant(kShowCursor);
+    append(kLeaveAlternateScreen);
+    append(kShowCursor);
+    WriteTerminal(bytes, length);
   }
   if (gModeApplied) {
     gModeApplied = 0;
@@ -136,6 +169,7 @@ void ResumeTerminal() {
 using namespace posix_console;
 
 void OpenConsole() {
+  RefuseUnreadableInput();
   gInputIsTerminal = isatty(STDIN_FILENO) && tcgetattr(STDIN_FILENO, &gSavedMode) == 0;
   gOutputIsTerminal = isatty(STDOUT_FILENO);
   if (gOutputIsTerminal) {
@@ -156,27 +190,45 @@ void OpenConsole() {
   // The way back is in place before the terminal is touched.
   std::atexit(RestoreAtExit);
   if (gOutputIsTerminal) {
-    WatchTerminalSize();
+    const char* type = std::getenv("TERM");
+    WatchTerminalSize(TakesWindowSizeRequests(type == nullptr ? "" : type));
   }
   InstallSignalHandlers();
   ResumeTerminal();
   if (gOutputIsTerminal) {
-    WriteConstant(kClearScreen);
+    termios output{};
+    NoteLineFeedReturns(tcgetattr(STDOUT_FILENO, &output) == 0 && (output.c_oflag & OPOST) != 0 &&
+                        (output.c_oflag & ONLCR) != 0);
+    ClearTerminal();
     ShowCursorForInput(false);  // until the first prompt
   }
 }
 
 namespace posix_console {
 
+namespace {
+
+[[noreturn]] void EndWithMessage(const std::string& message) {
+  gEnded = 1;
+  GiveBackTheSize();
+  RestoreTerminal();  // on the main screen, where the line below stays
+  WriteToStderr(message);
+  std::exit(1);
+}
+
+}  // namespace
+
 void EndForFailedOutput(int error) {
   if (gOutputIsTerminal && error == EIO) {
     EndForHangUp();  // the player has gone
   }
-  gEnded = 1;
-  RestoreTerminal();  // on the main screen, where the line below stays
-  WriteToStderr(std::string("tumblebet: cannot write to the terminal: ") + std::strerror(error) +
-                "\n");
-  std::exit(1);
+  EndWithMessage(std::string("tumblebet: cannot write to the terminal: ") + std::strerror(error) +
+                 "\n");
+}
+
+void EndForUnreadableInput(int error) {
+  EndWithMessage(std::string("tumblebet: cannot read the keys from standard input: ") +
+                 std::strerror(error) + "\n");
 }
 
 }  // namespace posix_console

@@ -7,10 +7,17 @@
 // A pause goes on to its deadline meanwhile and a cue plays to its end, since neither draws
 // anything; a resize during a cue is acted on when the cue has ended. The handlers only set a
 // flag and wake the game through a pipe; the work is done here, outside them.
+//
+// Where the terminal's type says it takes the window-size request, a terminal found too small
+// is first asked, once for each time it is found so, to grow to at least 80x25; the message
+// comes only when it has not grown within a moment. A size the game asked for and got is
+// given back at the end, if the window still has it.
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
+
+#include <time.h>
 
 #include <cerrno>
 #include <csignal>
@@ -33,6 +40,18 @@ volatile sig_atomic_t gCheckDue = 1;  // the size may have changed unseen: at th
 volatile sig_atomic_t gShowingMessage = 0;
 int gShownColumns = 0;  // the size the message on screen names
 int gShownRows = 0;
+
+// How long a terminal asked to grow may take to do so before the message is drawn.
+constexpr int kGrowWaitMs = 300;
+bool gMayAsk = false;  // the terminal's type takes the request
+bool gAsked = false;   // since it was last found large enough
+// The size the game asked for and got, and the one the window had before: read at the end,
+// by a handler too.
+volatile sig_atomic_t gGranted = 0;
+volatile sig_atomic_t gGrantedColumns = 0;
+volatile sig_atomic_t gGrantedRows = 0;
+volatile sig_atomic_t gBeforeColumns = 0;
+volatile sig_atomic_t gBeforeRows = 0;
 
 void Wake() {
   if (gWake[1] >= 0) {
@@ -81,6 +100,41 @@ Size TerminalSize() {
   return Size{size.ws_col, size.ws_row};
 }
 
+// Asks the terminal to grow, and gives whether it did within kGrowWaitMs. Input is not read
+// meanwhile; a resume that wakes the wait is left for the next look at the size.
+bool AskToGrow(const Size& size) {
+  const ScreenSize asked = SizeToAskFor(ScreenSize{size.columns, size.rows});
+  char request[kMaxCursorMove];
+  WriteTerminal(request, FormatWindowSizeRequest(request, asked.columns, asked.rows));
+  timespec start{};
+  clock_gettime(CLOCK_MONOTONIC, &start);
+  for (;;) {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    const long waited =
+        (now.tv_sec - start.tv_sec) * 1000L + (now.tv_nsec - start.tv_nsec) / 1000000L;
+    if (waited >= kGrowWaitMs) {
+      return false;
+    }
+    pollfd wake{gWake[0], POLLIN, 0};
+    const int ready = poll(&wake, 1, static_cast<int>(kGrowWaitMs - waited));
+    if (ready == 0 || (ready < 0 && errno != EINTR)) {
+      return false;
+    }
+    DrainWake();
+    gResized = 0;  // the size is looked at here, and again by the caller
+    const Size grown = TerminalSize();
+    if (grown.columns == asked.columns && grown.rows == asked.rows) {
+      gGrantedColumns = asked.columns;
+      gGrantedRows = asked.rows;
+      gBeforeColumns = size.columns;
+      gBeforeRows = size.rows;
+      gGranted = 1;
+      return true;
+    }
+  }
+}
+
 void DrawSizeMessage(const Size& size) {
   std::string terminal = kHideCursor;
   terminal += kScrollAllRows;
@@ -107,8 +161,21 @@ void WaitForWake() {
 
 }  // namespace
 
-void WatchTerminalSize() {
+void WatchTerminalSize(bool mayAskToGrow) {
   gWatching = OpenWakePipe();
+  gMayAsk = mayAskToGrow;
+}
+
+void GiveBackTheSize() {
+  if (!gGranted) {
+    return;
+  }
+  gGranted = 0;
+  const Size now = TerminalSize();
+  if (now.columns == gGrantedColumns && now.rows == gGrantedRows) {
+    char request[kMaxCursorMove];
+    WriteTerminal(request, FormatWindowSizeRequest(request, gBeforeColumns, gBeforeRows));
+  }
 }
 
 int WakeFd() {
@@ -146,17 +213,26 @@ void KeepToTheSizeRule(bool hold) {
       gResized = 0;
       gCheckDue = 0;
       DrainWake();
-      const Size size = TerminalSize();
+      Size size = TerminalSize();
+      bool grown = false;
+      if (!ScreenLargeEnough(size.columns, size.rows) && gMayAsk && !gAsked) {
+        gAsked = true;
+        grown = AskToGrow(size);
+        size = TerminalSize();
+      }
       if (!ScreenLargeEnough(size.columns, size.rows)) {
         // Drawn again after a resume too: leaving the screen for the shell took it away.
         if (!gShowingMessage || resumed || size.columns != gShownColumns ||
             size.rows != gShownRows) {
           DrawSizeMessage(size);
         }
-      } else if (gShowingMessage || resized) {
-        gShowingMessage = 0;
-        WriteTerminal(kScrollGameRows, sizeof kScrollGameRows - 1);  // a resize resets them
-        Repaint();
+      } else {
+        gAsked = false;  // large enough: the next time it is too small, it is asked again
+        if (gShowingMessage || resized || grown) {
+          gShowingMessage = 0;
+          WriteTerminal(kScrollGameRows, sizeof kScrollGameRows - 1);  // a resize resets them
+          Repaint();
+        }
       }
     }
     if (!hold || !gShowingMessage) {

@@ -16,9 +16,9 @@
 // width. A typed line is echoed by the shared line editor into the copy, and its rows are
 // drawn from there, so that no line ever scrolls the buffer.
 //
-// Every change of the copy and every write happen in an output turn (see size_watch.cpp),
-// and so do the size message and the repaint from the copy, which the size rule's thread
-// asks for.
+// Every change of the copy and every write happen with the output lock held (an OutputLock,
+// see size_watch.cpp), and so do the size message and the repaint from the copy, which the
+// size rule's thread asks for.
 #define WIN32_LEAN_AND_MEAN
 #define NOMINMAX
 #include <windows.h>
@@ -111,7 +111,7 @@ namespace {
 class ConsoleBuffer : public PieceBuffer {
  protected:
   void WritePiece(std::string_view piece) override {
-    OutputTurn turn;
+    OutputLock lock;
     std::string shown;
     WriteText(gScreen, gDecoder, piece, shown);
     WriteToOutput(shown);
@@ -319,7 +319,7 @@ void ReleaseOutput() {
 
 // The copy's cursor is the console's already: text and cursor moves keep them together.
 void ShowCursorForInput(bool shown) {
-  OutputTurn turn;
+  OutputLock lock;
   if (!gOutputIsConsole || shown == gCursorWanted) {
     return;
   }
@@ -329,12 +329,11 @@ void ShowCursorForInput(bool shown) {
 
 // The rows the key changed are drawn again from the copy, blanks and all, the cursor placed
 // after them. The copy never scrolls here: the editor's echo stops before the last cell of
-// row 25, and Enter on that row leaves the cursor on it (lastRowEndsInPlace).
+// row 25, and Enter on that row leaves the cursor on it.
 void EditLineOnScreen(LineEditor& editor, const DecodedKey& key, std::string_view bytes) {
-  OutputTurn turn;
+  OutputLock lock;
   const int rowBefore = gScreen.row;
   std::string terminal;  // what a terminal would be sent; the console is drawn from the copy
-  editor.lastRowEndsInPlace = true;
   EditLine(editor, gScreen, key, bytes, terminal);
   if (!gOutputIsConsole) {
     if (editor.finished) {
@@ -349,7 +348,7 @@ void EditLineOnScreen(LineEditor& editor, const DecodedKey& key, std::string_vie
 }
 
 void MoveCursor(int column, int row) {
-  OutputTurn turn;
+  OutputLock lock;
   const int rowBefore = gScreen.row;
   if (!PlaceCursor(gScreen, column, row)) {
     return;
@@ -365,7 +364,7 @@ void MoveCursor(int column, int row) {
 
 // What the command interpreter's "cls" does, without starting a process.
 void ClearScreen() {
-  OutputTurn turn;
+  OutputLock lock;
   EndTranscriptLine();
   ClearModel(gScreen);
   ClearConsoleBuffer();

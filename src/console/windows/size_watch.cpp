@@ -24,7 +24,7 @@ namespace {
 constexpr DWORD kLookEveryMilliseconds = 250;
 constexpr DWORD kStopWithinMilliseconds = 1000;
 
-SRWLOCK gOutputLock = SRWLOCK_INIT;
+SRWLOCK gOutputSrwLock = SRWLOCK_INIT;
 CONDITION_VARIABLE gMessageGone = CONDITION_VARIABLE_INIT;
 
 // Under the lock.
@@ -33,7 +33,7 @@ SizeWatch gWatch;
 HANDLE gStop = nullptr;
 HANDLE gWatcher = nullptr;
 
-// In an output turn.
+// With the output lock held.
 void LookAgain() {
   const SizeAction action = NextSizeAction(gWatch, LookAtWindow());
   if (action == SizeAction::kShowMessage) {
@@ -46,7 +46,7 @@ void LookAgain() {
 
 DWORD WINAPI Watch(void*) {
   while (WaitForSingleObject(gStop, kLookEveryMilliseconds) == WAIT_TIMEOUT) {
-    OutputTurn turn(false);
+    OutputLock lock(false);
     LookAgain();
   }
   return 0;
@@ -54,15 +54,15 @@ DWORD WINAPI Watch(void*) {
 
 }  // namespace
 
-OutputTurn::OutputTurn(bool hold) {
-  AcquireSRWLockExclusive(&gOutputLock);
+OutputLock::OutputLock(bool hold) {
+  AcquireSRWLockExclusive(&gOutputSrwLock);
   while (hold && gWatch.showingMessage) {
-    SleepConditionVariableSRW(&gMessageGone, &gOutputLock, INFINITE, 0);
+    SleepConditionVariableSRW(&gMessageGone, &gOutputSrwLock, INFINITE, 0);
   }
 }
 
-OutputTurn::~OutputTurn() {
-  ReleaseSRWLockExclusive(&gOutputLock);
+OutputLock::~OutputLock() {
+  ReleaseSRWLockExclusive(&gOutputSrwLock);
 }
 
 // Without a thread to look again, a message would stand for ever: then there is no rule.
@@ -74,7 +74,7 @@ void WatchWindowSize() {
   if (gWatcher == nullptr) {
     return;
   }
-  OutputTurn turn(false);
+  OutputLock lock(false);
   LookAgain();  // at once, so a window too small at the start never shows the title
 }
 
@@ -90,10 +90,10 @@ void StopWatchingWindowSize() {
 }
 
 void HoldWhileTooSmall() {
-  OutputTurn turn;
+  OutputLock lock;
 }
 
 bool SizeMessageShown() {
-  OutputTurn turn(false);
+  OutputLock lock(false);
   return gWatch.showingMessage;
 }

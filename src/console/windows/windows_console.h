@@ -42,7 +42,7 @@ void ShowCursorForInput(bool shown);
 // plain text. Waits while the size message stands.
 void EditLineOnScreen(LineEditor& editor, const DecodedKey& key, std::string_view bytes);
 
-// For the size rule, in an output turn (console_output.cpp): the game's buffer and its
+// For the size rule, with the output lock held (console_output.cpp): the game's buffer and its
 // window now; the size message in place of the game; the game's screen drawn again from the
 // copy, with the cursor where the copy has it.
 WindowRecord LookAtWindow();
@@ -54,15 +54,15 @@ void RepaintFromCopy();
 void WatchWindowSize();
 void StopWatchingWindowSize();
 
-// The game's turn at the console's output, held for every change of the screen copy and every
-// write, so that the message or a repaint never falls between two of them. With `hold`, the
-// turn begins only once no size message stands.
-class OutputTurn {
+// Holds the console's output lock for its scope: taken for every change of the screen copy and
+// every write, so that the message or a repaint never falls between two of them. With `hold`,
+// it is taken only once no size message stands.
+class OutputLock {
  public:
-  explicit OutputTurn(bool hold = true);
-  ~OutputTurn();
-  OutputTurn(const OutputTurn&) = delete;
-  OutputTurn& operator=(const OutputTurn&) = delete;
+  explicit OutputLock(bool hold = true);
+  ~OutputLock();
+  OutputLock(const OutputLock&) = delete;
+  OutputLock& operator=(const OutputLock&) = delete;
 };
 
 // Returns once no size message stands.
