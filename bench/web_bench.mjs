@@ -86,6 +86,7 @@ function installWatch() {
     if (watch.title === null && row && row.textContent.includes('Tumblebet') &&
         getComputedStyle(terminal).visibility === 'visible') {
       watch.title = performance.now();
+      watch.titleText = watch.text; // all the game wrote before it paused on the title
     }
   };
   new MutationObserver(seen).observe(document, { childList: true, subtree: true, characterData: true, attributes: true });
@@ -201,7 +202,7 @@ async function measureDownload(browser, origin) {
   }
 }
 
-async function measureTitle(browser, origin, bareOrigin) {
+async function measureTitle(browser, origin, bareOrigin, titleBytes) {
   const times = { game: { title: [], onScreen: [] }, bare: { title: [], onScreen: [] } };
   const load = [loadavg()[0]];
   for (let turn = 0; turn < kLoads; turn += 1) {
@@ -217,7 +218,8 @@ async function measureTitle(browser, origin, bareOrigin) {
     }
   }
   load.push(loadavg()[0]);
-  console.log(`\nNavigation to the title, ${kLoads} loads of each page in turns, no cache (load average ${load.map((value) => value.toFixed(1)).join(' to ')})`);
+  console.log(`\nNavigation to the title (${titleBytes} bytes), ${kLoads} loads of each page in turns, no cache ` +
+    `(load average ${load.map((value) => value.toFixed(1)).join(' to ')})`);
   for (const [event, name] of [['title', 'in the document'], ['onScreen', 'on screen']]) {
     const [game, bare] = [median(times.game[event]), median(times.bare[event])];
     const spread = (values) => `${Math.min(...values).toFixed(0)} to ${Math.max(...values).toFixed(0)}`;
@@ -366,17 +368,17 @@ async function main() {
   const browser = await launchBrowser();
   let bare;
   try {
-    // The title's bytes, as the game writes them, for the bare page.
+    // The title's bytes, all the game writes before it pauses on the title, for the bare page.
     const { page } = await openWatched(browser, `${server.origin}/?play`);
     await waitFor(async () => (await watched(page))?.title, 10000, 'title');
-    const text = (await watched(page)).text;
+    const { titleText } = await watched(page);
     const fontSize = await page.evaluate(() => window.tumblebet.terminal.options.fontSize);
     await page.close();
-    bare = bareFolder(text.slice(0, text.indexOf('Do you want instructions?') + 'Do you want instructions?  Y or N'.length), fontSize);
+    bare = bareFolder(titleText, fontSize);
     const bareServer = await startServer(bare);
     try {
       await measureDownload(browser, server.origin);
-      await measureTitle(browser, server.origin, bareServer.origin);
+      await measureTitle(browser, server.origin, bareServer.origin, new TextEncoder().encode(titleText).length);
     } finally {
       await bareServer.stop();
     }
