@@ -97,17 +97,23 @@ function start() {
   });
   const keys = keySource(terminal);
   // Once the title stands, the terminal is shown and takes the keys over from the boot script,
-  // after those typed so far.
+  // after those typed so far. The focus waits for the frame that draws the title: focusing at
+  // once would lay the page out for the focus, and again for the title.
   let shown = false;
+  let ended = false;
   const show = () => {
     if (!shown) {
       shown = true;
       root.classList.add('running');
-      terminal.focus();
-      const early = boot.takeEarlyKeys();
-      if (early !== '') {
-        keys.deliver(early);
-      }
+      requestAnimationFrame(() => {
+        if (!ended && !root.classList.contains('failed')) {
+          terminal.focus();
+        }
+        const early = boot.takeEarlyKeys();
+        if (early !== '') {
+          keys.deliver(early);
+        }
+      });
     }
   };
   // The terminal, for the browser tests and for a look in the developer tools.
@@ -127,7 +133,6 @@ function start() {
   byId('again').addEventListener('click', () => window.location.reload());
   // A click or tap on the page's controls leaves the keys with the terminal; a control reached
   // with Tab keeps the focus, as everywhere.
-  let ended = false;
   for (const control of [soundSwitch.parentElement, byId('new-game')]) {
     let pointed = false;
     control.addEventListener('pointerdown', () => (pointed = true));
