@@ -96,24 +96,29 @@ function start() {
     fontSize: firstFontSize(byId('stage')),
   });
   const keys = keySource(terminal);
-  // Once the title stands, the terminal is shown and takes the keys over from the boot script,
-  // after those typed so far. The focus waits for the frame that draws the title: focusing at
-  // once would lay the page out for the focus, and again for the title.
+  // Once the title stands, the terminal is shown; once the frame that draws the title is
+  // painted, the cues start to download and the terminal takes the focus and the keys over
+  // from the boot script, after those typed so far (any of this at once would hold up that
+  // frame: focusing lays the page out and runs the terminal's focus work).
   let shown = false;
   let ended = false;
+  let titleOnScreen;
   const show = () => {
     if (!shown) {
       shown = true;
       root.classList.add('running');
-      requestAnimationFrame(() => {
-        if (!ended && !root.classList.contains('failed')) {
-          terminal.focus();
-        }
-        const early = boot.takeEarlyKeys();
-        if (early !== '') {
-          keys.deliver(early);
-        }
-      });
+      requestAnimationFrame(() =>
+        setTimeout(() => {
+          titleOnScreen();
+          if (!ended && !root.classList.contains('failed')) {
+            terminal.focus();
+          }
+          const early = boot.takeEarlyKeys();
+          if (early !== '') {
+            keys.deliver(early);
+          }
+        }),
+      );
     }
   };
   // The terminal, for the browser tests and for a look in the developer tools.
@@ -157,6 +162,8 @@ function start() {
     },
     keys,
     sound,
+    // The cues are fetched and decoded once the title is on screen.
+    cuesAfter: new Promise((resolve) => (titleOnScreen = resolve)),
     // The game waits: what it wrote stands whole. The first time, the title stands.
     onWait: () =>
       terminal.write('', () => {
