@@ -96,16 +96,39 @@ function start() {
     fontSize: firstFontSize(byId('stage')),
   });
   const keys = keySource(terminal);
-  // Once the title stands, the terminal is shown; once the frame that draws the title is
-  // painted, the cues start to download and the terminal takes the focus and the keys over
-  // from the boot script, after those typed so far (any of this at once would hold up that
-  // frame: focusing lays the page out and runs the terminal's focus work).
+  const element = byId('terminal');
+  const stage = byId('stage');
+  const fit = () => {
+    root.classList.toggle('touch', touch.matches);
+    const readable = fitTerminal(terminal, element, stage);
+    const hint = window.innerHeight > window.innerWidth
+      ? 'The text is small: turn the screen sideways for larger text.'
+      : 'The text is small: a larger window gives larger text.';
+    showNotes([...options.notes, ...(readable ? [] : [hint])]);
+  };
+  // The terminal goes on the page once it has parsed the title: its first frame then draws the
+  // title, where a terminal opened at once would draw itself empty first and leave the title
+  // to a later frame.
+  const draw = () => {
+    terminal.open(element);
+    terminal.textarea.setAttribute('aria-label', "The game's keys: type your answers here");
+    terminal.textarea.setAttribute('aria-describedby', 'keys-line');
+    keyRules(terminal);
+    fit();
+    new ResizeObserver(fit).observe(stage);
+    touch.addEventListener('change', fit);
+  };
+  // Once the title stands, the terminal is drawn and shown; once the frame that draws the
+  // title is painted, the cues start to download and the terminal takes the focus and the keys
+  // over from the boot script, after those typed so far (any of this at once would hold up
+  // that frame: focusing lays the page out and runs the terminal's focus work).
   let shown = false;
   let ended = false;
   let titleOnScreen;
   const show = () => {
     if (!shown) {
       shown = true;
+      draw();
       root.classList.add('running');
       requestAnimationFrame(() =>
         setTimeout(() => {
@@ -196,25 +219,9 @@ function start() {
   };
   // How far the cues have come (the module's cueState), for a look from outside.
   window.tumblebet.cues = () => game.cueState;
-  // The module starts loading at once; the terminal is drawn while it does.
+  // The module starts at once; the terminal is drawn when the title stands (show).
   createGame(game).catch(() => failed || fail(kStopped));
-  const element = byId('terminal');
-  terminal.open(element);
-  terminal.textarea.setAttribute('aria-label', "The game's keys: type your answers here");
-  terminal.textarea.setAttribute('aria-describedby', 'keys-line');
-  keyRules(terminal);
-  const stage = byId('stage');
-  const fit = () => {
-    root.classList.toggle('touch', touch.matches);
-    const readable = fitTerminal(terminal, element, stage);
-    const hint = window.innerHeight > window.innerWidth
-      ? 'The text is small: turn the screen sideways for larger text.'
-      : 'The text is small: a larger window gives larger text.';
-    showNotes([...options.notes, ...(readable ? [] : [hint])]);
-  };
-  fit();
-  new ResizeObserver(fit).observe(stage);
-  touch.addEventListener('change', fit);
+  showNotes(options.notes);
   addTouchKeys(byId('touch-keys'), (text) => terminal.input(text, true));
 }
 
