@@ -1,13 +1,13 @@
 // What the browser build costs the player, measured in headless Chromium and printed:
 //   - the bytes transferred to the title from the project's own server (scripts/web/serve.py),
 //     as Chromium gets them (brotli), with gzip alone, and uncompressed; the cues apart, which
-//     the page fetches in the background once the module runs;
+//     the page fetches in the background once the title is on screen;
 //   - navigation to the title against a bare xterm.js page (xterm.css, xterm.mjs and a module
 //     that opens a terminal with the page's options and font size and writes the same title
 //     bytes at once, served the same way): medians of kLoads loads each without cache, the two
-//     pages in turns, to two events: the terminal's seventh row holding the game's name in the
-//     document with the terminal shown, and that row on screen (the frame that first paints
-//     it, by Element Timing);
+//     pages in turns (each first in every other turn), to two events: the terminal's seventh
+//     row holding the game's name in the document with the terminal shown, and that row on
+//     screen (the frame that first paints it, by Element Timing);
 //   - one cycle (the player's turn and the computer's, from the first bet prompt to the fourth)
 //     with ?fast against the terminal's --fast for the same seeds and keys
 //     (bench/terminal_cycle.py on build/release/tumblebet; skipped when it is not built);
@@ -206,7 +206,9 @@ async function measureTitle(browser, origin, bareOrigin, titleBytes) {
   const times = { game: { title: [], onScreen: [] }, bare: { title: [], onScreen: [] } };
   const load = [loadavg()[0]];
   for (let turn = 0; turn < kLoads; turn += 1) {
-    for (const [kind, url] of [['game', `${origin}/`], ['bare', `${bareOrigin}/`]]) {
+    // Each page first in every other turn, so neither always follows the other.
+    const pages = [['game', `${origin}/`], ['bare', `${bareOrigin}/`]];
+    for (const [kind, url] of turn % 2 ? pages.reverse() : pages) {
       const { page } = await openWatched(browser, url);
       const watch = await waitFor(async () => {
         const seen = await watched(page);
