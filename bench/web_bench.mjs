@@ -1,10 +1,13 @@
 // What the browser build costs the player, measured in headless Chromium and printed:
 //   - the bytes transferred to the title from the project's own server (scripts/web/serve.py),
 //     as Chromium gets them (brotli), with gzip alone, and uncompressed; the cues apart, which
-//     the page fetches in the background once the module runs;
-//   - navigation to the title (the terminal's seventh row drawn with the game's name, the
-//     terminal shown) against a bare xterm.js page writing the same title bytes: medians of
-//     kLoads loads each without cache, the two pages in turns;
+//     the page fetches in the background once the title is on screen;
+//   - navigation to the title against a bare xterm.js page (xterm.css, xterm.mjs and a module
+//     that opens a terminal with the page's options and font size and writes the same title
+//     bytes at once, served the same way): medians of kLoads loads each without cache, the two
+//     pages in turns (each first in every other turn), to two events: the terminal's seventh
+//     row holding the game's name in the document with the terminal shown, and that row on
+//     screen (the frame that first paints it, by Element Timing);
 //   - one cycle (the player's turn and the computer's, from the first bet prompt to the fourth)
 //     with ?fast against the terminal's --fast for the same seeds and keys
 //     (bench/terminal_cycle.py on build/release/tumblebet; skipped when it is not built);
@@ -14,10 +17,12 @@
 //   - the processor time the page spends while the game waits at a prompt.
 // Run by hand, after a web build (scripts/web/build.sh) and, for the cycle, a release build:
 //
-//   node bench/web_bench.mjs [site folder, default build/web/site]
+//   node bench/web_bench.mjs [--title] [site folder, default build/web/site]
+//
+// --title measures the title alone (with the bytes), for a quick look while working on the start.
 import { execFileSync } from 'node:child_process';
 import { cpSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
-import { tmpdir } from 'node:os';
+import { loadavg, tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 
@@ -27,9 +32,11 @@ import { startServer } from '../tests/web/support/server.mjs';
 import { wavDurationMs } from '../tests/web/support/wav_duration.mjs';
 
 const repo = fileURLToPath(new URL('..', import.meta.url));
-const folder = process.argv[2] || join(repo, 'build/web/site');
+const titleOnly = process.argv.includes('--title');
+const folder = process.argv.slice(2).find((argument) => !argument.startsWith('--')) || join(repo, 'build/web/site');
+const xtermStyle = join(repo, 'web/node_modules/@xterm/xterm/css/xterm.css');
 const terminalGame = join(repo, 'build/release/tumblebet');
-const kLoads = 11;
+const kLoads = 21;
 const kSeeds = [1, 2, 3, 4, 5];
 const kIdleSeconds = 10;
 
@@ -42,8 +49,9 @@ function median(values) {
 }
 
 // Installed before a page's scripts: notes when the title stands (its row drawn, the terminal
-// shown), and answers the game's prompts the moment they are written, as
-// bench/terminal_cycle.py does, noting when each bet prompt came and the name was answered.
+// shown) and when it is first on screen, and answers the game's prompts the moment they are
+// written, as bench/terminal_cycle.py does, noting when each bet prompt came and the name was
+// answered.
 function installWatch() {
   const answers = [
     ['Do you want instructions?', 'n'],
@@ -55,13 +63,30 @@ function installWatch() {
     ['Roll the turnover die', '\r'],
     ['Please roll the dice for me', ' '],
   ];
-  const watch = (window.__watch = { title: null, betPrompts: [], named: null, cleared: null, text: '' });
-  const seen = () => {
+  const watch = (window.__watch = { title: null, onScreen: null, betPrompts: [], named: null, cleared: null, text: '' });
+  // The terminal draws a row's text in spans: those of the seventh row are named for Element
+  // Timing as they come, and the first one painted with the game's name is the title on screen.
+  new PerformanceObserver((entries) => {
+    for (const entry of entries.getEntries()) {
+      if (watch.onScreen === null && entry.identifier.includes('Tumblebet')) {
+        watch.onScreen = entry.renderTime;
+      }
+    }
+  }).observe({ type: 'element', buffered: true });
+  const seen = (records) => {
     const row = document.querySelector('.xterm-rows > div:nth-child(7)');
+    for (const record of records ?? []) {
+      for (const node of record.addedNodes) {
+        if (node.nodeName === 'SPAN' && node.parentElement === row && !node.hasAttribute('elementtiming')) {
+          node.setAttribute('elementtiming', node.textContent);
+        }
+      }
+    }
     const terminal = document.querySelector('#terminal');
     if (watch.title === null && row && row.textContent.includes('Tumblebet') &&
         getComputedStyle(terminal).visibility === 'visible') {
       watch.title = performance.now();
+      watch.titleText = watch.text; // all the game wrote before it paused on the title
     }
   };
   new MutationObserver(seen).observe(document, { childList: true, subtree: true, characterData: true, attributes: true });
@@ -108,10 +133,13 @@ function installWatch() {
   });
 }
 
-// The bare page: xterm.js alone, the same options, writing the title's bytes at once.
-function bareFolder(titleBytes) {
+// The bare page: xterm.js alone, as its documentation shows it (its style sheet linked), with
+// the terminal options and the font size the game's page opened with, writing the title's
+// bytes at once; every file compressed as the site's are, for the same server.
+function bareFolder(titleBytes, fontSize) {
   const bare = mkdtempSync(join(tmpdir(), 'tumblebet-bare-'));
   cpSync(join(folder, 'xterm'), join(bare, 'xterm'), { recursive: true });
+  cpSync(xtermStyle, join(bare, 'xterm/xterm.css'));
   writeFileSync(
     join(bare, 'index.html'),
     '<!doctype html><html><head><meta charset="utf-8"><link rel="stylesheet" href="xterm/xterm.css">' +
@@ -120,10 +148,11 @@ function bareFolder(titleBytes) {
   writeFileSync(
     join(bare, 'bare.js'),
     "import { Terminal } from './xterm/xterm.mjs';\n" +
-      "const terminal = new Terminal({ cols: 80, rows: 25, scrollback: 0, cursorBlink: false, fontSize: 16, fontFamily: 'DejaVu Sans Mono, Menlo, Consolas, monospace' });\n" +
+      `const terminal = new Terminal({ cols: 80, rows: 25, scrollback: 0, cursorBlink: false, fontSize: ${fontSize}, fontFamily: 'DejaVu Sans Mono, Menlo, Consolas, monospace' });\n` +
       "terminal.open(document.getElementById('terminal'));\n" +
       `terminal.write(${JSON.stringify(titleBytes)});\n`,
   );
+  execFileSync(join(repo, 'scripts/web/compress.sh'), ['index.html', 'bare.js', 'xterm/xterm.css'], { cwd: bare });
   return bare;
 }
 
@@ -173,20 +202,32 @@ async function measureDownload(browser, origin) {
   }
 }
 
-async function measureTitle(browser, origin, bareOrigin) {
-  const times = { game: [], bare: [] };
-  for (let load = 0; load < kLoads; load += 1) {
-    for (const [kind, url] of [['game', `${origin}/`], ['bare', `${bareOrigin}/`]]) {
+async function measureTitle(browser, origin, bareOrigin, titleBytes) {
+  const times = { game: { title: [], onScreen: [] }, bare: { title: [], onScreen: [] } };
+  const load = [loadavg()[0]];
+  for (let turn = 0; turn < kLoads; turn += 1) {
+    // Each page first in every other turn, so neither always follows the other.
+    const pages = [['game', `${origin}/`], ['bare', `${bareOrigin}/`]];
+    for (const [kind, url] of turn % 2 ? pages.reverse() : pages) {
       const { page } = await openWatched(browser, url);
-      times[kind].push(await waitFor(async () => (await watched(page))?.title, 10000, 'title'));
+      const watch = await waitFor(async () => {
+        const seen = await watched(page);
+        return seen?.title && seen.onScreen && seen;
+      }, 10000, 'title');
+      times[kind].title.push(watch.title);
+      times[kind].onScreen.push(watch.onScreen);
       await page.close();
     }
   }
-  const [game, bare] = [median(times.game), median(times.bare)];
-  console.log(`\nNavigation to the title, ${kLoads} loads of each page in turns, no cache`);
-  console.log(`  the game's page    median ${game.toFixed(0)} ms (${Math.min(...times.game).toFixed(0)} to ${Math.max(...times.game).toFixed(0)})`);
-  console.log(`  a bare xterm.js page   median ${bare.toFixed(0)} ms (${Math.min(...times.bare).toFixed(0)} to ${Math.max(...times.bare).toFixed(0)})`);
-  console.log(`  ratio ${(game / bare).toFixed(2)}`);
+  load.push(loadavg()[0]);
+  console.log(`\nNavigation to the title (${titleBytes} bytes), ${kLoads} loads of each page in turns, no cache ` +
+    `(load average ${load.map((value) => value.toFixed(1)).join(' to ')})`);
+  for (const [event, name] of [['title', 'in the document'], ['onScreen', 'on screen']]) {
+    const [game, bare] = [median(times.game[event]), median(times.bare[event])];
+    const spread = (values) => `${Math.min(...values).toFixed(0)} to ${Math.max(...values).toFixed(0)}`;
+    console.log(`  ${name}: the game's page median ${game.toFixed(0)} ms (${spread(times.game[event])}), ` +
+      `a bare xterm.js page ${bare.toFixed(0)} ms (${spread(times.bare[event])}), ratio ${(game / bare).toFixed(2)}`);
+  }
 }
 
 async function measureCycle(browser, origin) {
@@ -329,22 +370,25 @@ async function main() {
   const browser = await launchBrowser();
   let bare;
   try {
-    // The title's bytes, as the game writes them, for the bare page.
+    // The title's bytes, all the game writes before it pauses on the title, for the bare page.
     const { page } = await openWatched(browser, `${server.origin}/?play`);
     await waitFor(async () => (await watched(page))?.title, 10000, 'title');
-    const text = (await watched(page)).text;
+    const { titleText } = await watched(page);
+    const fontSize = await page.evaluate(() => window.tumblebet.terminal.options.fontSize);
     await page.close();
-    bare = bareFolder(text.slice(0, text.indexOf('Do you want instructions?') + 'Do you want instructions?  Y or N'.length));
+    bare = bareFolder(titleText, fontSize);
     const bareServer = await startServer(bare);
     try {
       await measureDownload(browser, server.origin);
-      await measureTitle(browser, server.origin, bareServer.origin);
+      await measureTitle(browser, server.origin, bareServer.origin, new TextEncoder().encode(titleText).length);
     } finally {
       await bareServer.stop();
     }
-    await measureCycle(browser, server.origin);
-    await measureSlowNetwork(browser, server.origin);
-    await measureIdle(browser, server.origin);
+    if (!titleOnly) {
+      await measureCycle(browser, server.origin);
+      await measureSlowNetwork(browser, server.origin);
+      await measureIdle(browser, server.origin);
+    }
   } finally {
     await browser.close();
     await server.stop();

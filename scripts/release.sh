@@ -124,7 +124,8 @@ if ! cmake --list-presets=configure | grep -q '^ *"web"'; then
   echo "release: FAILED: web preset missing: CMakePresets.json has no \"web\" preset, so" \
        "$web.zip cannot be made" >&2
 else
-  # The page's terminal library comes from npm, pinned by the lock file.
+  # The page's terminal library and the bundler of its script come from npm, pinned by the
+  # lock file (its dependencies; the tests' packages are its devDependencies).
   if [[ -f web/package-lock.json ]]; then
     (cd web && npm ci --omit=dev --no-audit --no-fund >"$work/npm.log" 2>&1) ||
       { cat "$work/npm.log" >&2; fail "npm ci failed in web/"; }

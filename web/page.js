@@ -96,18 +96,52 @@ function start() {
     fontSize: firstFontSize(byId('stage')),
   });
   const keys = keySource(terminal);
-  // Once the title stands, the terminal is shown and takes the keys over from the boot script,
-  // after those typed so far.
+  const element = byId('terminal');
+  const stage = byId('stage');
+  const fit = () => {
+    root.classList.toggle('touch', touch.matches);
+    const readable = fitTerminal(terminal, element, stage);
+    const hint = window.innerHeight > window.innerWidth
+      ? 'The text is small: turn the screen sideways for larger text.'
+      : 'The text is small: a larger window gives larger text.';
+    showNotes([...options.notes, ...(readable ? [] : [hint])]);
+  };
+  // The terminal goes on the page once it has parsed the title: its first frame then draws the
+  // title, where a terminal opened at once would draw itself empty first and leave the title
+  // to a later frame.
+  const draw = () => {
+    terminal.open(element);
+    terminal.textarea.setAttribute('aria-label', "The game's keys: type your answers here");
+    terminal.textarea.setAttribute('aria-describedby', 'keys-line');
+    keyRules(terminal);
+    fit();
+    new ResizeObserver(fit).observe(stage);
+    touch.addEventListener('change', fit);
+  };
+  // Once the title stands, the terminal is drawn and shown; once the frame that draws the
+  // title is painted, the cues start to download and the terminal takes the focus and the keys
+  // over from the boot script, after those typed so far (any of this at once would hold up
+  // that frame: focusing lays the page out and runs the terminal's focus work).
   let shown = false;
+  let ended = false;
+  let titleOnScreen;
   const show = () => {
     if (!shown) {
       shown = true;
+      draw();
       root.classList.add('running');
-      terminal.focus();
-      const early = boot.takeEarlyKeys();
-      if (early !== '') {
-        keys.deliver(early);
-      }
+      requestAnimationFrame(() =>
+        setTimeout(() => {
+          titleOnScreen();
+          if (!ended && !root.classList.contains('failed')) {
+            terminal.focus();
+          }
+          const early = boot.takeEarlyKeys();
+          if (early !== '') {
+            keys.deliver(early);
+          }
+        }),
+      );
     }
   };
   // The terminal, for the browser tests and for a look in the developer tools.
@@ -127,7 +161,6 @@ function start() {
   byId('again').addEventListener('click', () => window.location.reload());
   // A click or tap on the page's controls leaves the keys with the terminal; a control reached
   // with Tab keeps the focus, as everywhere.
-  let ended = false;
   for (const control of [soundSwitch.parentElement, byId('new-game')]) {
     let pointed = false;
     control.addEventListener('pointerdown', () => (pointed = true));
@@ -152,6 +185,8 @@ function start() {
     },
     keys,
     sound,
+    // The cues are fetched and decoded once the title is on screen.
+    cuesAfter: new Promise((resolve) => (titleOnScreen = resolve)),
     // The game waits: what it wrote stands whole. The first time, the title stands.
     onWait: () =>
       terminal.write('', () => {
@@ -184,25 +219,9 @@ function start() {
   };
   // How far the cues have come (the module's cueState), for a look from outside.
   window.tumblebet.cues = () => game.cueState;
-  // The module starts loading at once; the terminal is drawn while it does.
+  // The module starts at once; the terminal is drawn when the title stands (show).
   createGame(game).catch(() => failed || fail(kStopped));
-  const element = byId('terminal');
-  terminal.open(element);
-  terminal.textarea.setAttribute('aria-label', "The game's keys: type your answers here");
-  terminal.textarea.setAttribute('aria-describedby', 'keys-line');
-  keyRules(terminal);
-  const stage = byId('stage');
-  const fit = () => {
-    root.classList.toggle('touch', touch.matches);
-    const readable = fitTerminal(terminal, element, stage);
-    const hint = window.innerHeight > window.innerWidth
-      ? 'The text is small: turn the screen sideways for larger text.'
-      : 'The text is small: a larger window gives larger text.';
-    showNotes([...options.notes, ...(readable ? [] : [hint])]);
-  };
-  fit();
-  new ResizeObserver(fit).observe(stage);
-  touch.addEventListener('change', fit);
+  showNotes(options.notes);
   addTouchKeys(byId('touch-keys'), (text) => terminal.input(text, true));
 }
 

@@ -1,8 +1,10 @@
 // The page's side of the cue playback, linked into the game's module as a JavaScript library
 // (emcc --js-library), through the Web Audio API.
 //
-// Every cue is fetched and decoded in the background from the moment the module starts, two
-// at a time in the cue list's order, so no turn ever waits on the network: a cue whose sound
+// Every cue is fetched and decoded in the background from the moment the page says (the
+// module's `cuesAfter`, a promise: the page gives the moment its title is on screen, so that
+// neither the downloads nor the audio context hold the title up; at once without it), two at
+// a time in the cue list's order, so no turn ever waits on the network: a cue whose sound
 // is not decoded yet, like one that cannot be heard (sound not yet allowed, the page's sound
 // switch off), is waited out silently, for the length the module was built with (the cue
 // list, `cueLengths`, written at build time from the cue files). A cue whose file could not
@@ -18,8 +20,8 @@ mergeInto(LibraryManager.library, {
     sounds: {}, // path -> decoded AudioBuffer
     failed: {}, // path -> true when its file could not be fetched
 
-    // The audio context, made when the first cue file has arrived: by then the title stands,
-    // so it never waits for it. Null where the page has no Web Audio.
+    // The audio context, made when the first cue file has arrived (making one takes the page
+    // a few milliseconds). Null where the page has no Web Audio.
     audio: function () {
       if (PageCues.context === null && typeof AudioContext === 'function') {
         try {
@@ -41,8 +43,8 @@ mergeInto(LibraryManager.library, {
       return PageCues.context || null;
     },
 
-    // Every cue, two at a time. The module's cueState counts those settled, decoded or not,
-    // for the page and its tests to see.
+    // Every cue, two at a time, once the page's cuesAfter has resolved. The module's cueState
+    // counts those settled, decoded or not, for the page and its tests to see.
     fetchAll: function () {
       const paths = Object.keys(Module['cueLengths'] || {});
       const state = (Module['cueState'] = { total: paths.length, settled: 0 });
@@ -68,8 +70,10 @@ mergeInto(LibraryManager.library, {
             fetchNext();
           });
       };
-      fetchNext();
-      fetchNext();
+      Promise.resolve(Module['cuesAfter']).then(() => {
+        fetchNext();
+        fetchNext();
+      });
     },
 
     // Resolves after `milliseconds`, or at the break.
