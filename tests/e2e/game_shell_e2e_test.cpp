@@ -139,9 +139,11 @@ TEST_F(GameInShell, CtrlZAtTheRollRequestSuspendsAndFgGoesOnThere) {
 // alternate screen, as a terminal does, so what the game sent at its end is what shows.
 TEST_F(GameInShell, TheShellsCursorShowsAfterTheGame) {
   ASSERT_NO_FATAL_FAILURE(LeaveThroughTheFarewell());
-  // The shell's screen is back, its next prompt below the command that started the game.
-  ASSERT_TRUE(Shell().WaitUntil([&] { return Row(2).rfind("$", 0) == 0; }))
-      << "no prompt after the game\n"
+  // The shell's screen is back, its next prompt below the command that started the game (which
+  // may take two rows, as long as the folder the tests run in is).
+  ASSERT_TRUE(Shell().WaitUntil([&] {
+    return Shell().HasRow([](const std::string& row) { return row == "$"; });
+  })) << "no prompt after the game\n"
       << Shell().Screen();
   EXPECT_TRUE(CursorShows());
 }
