@@ -23,7 +23,7 @@
 #include <vector>
 
 #include "sound/cues.h"
-#include "sound/sdl/cue_file.h"
+#include "sound/posix/cue_file.h"
 #include "sound/sound.h"
 #include "sound/wav_file.h"
 

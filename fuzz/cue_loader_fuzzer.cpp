@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "fuzz_check.h"
-#include "sound/sdl/cue_file.h"
+#include "sound/posix/cue_file.h"
 #include "sound/wav_file.h"
 #include "sound/wav_fixtures.h"
 

@@ -6,7 +6,7 @@
 
 #include <chrono>
 
-#include "sound/sdl/cue_file.h"
+#include "sound/posix/cue_file.h"
 #include "sound/temp_cue_folder.h"
 #include "sound/wav_fixtures.h"
 

@@ -32,7 +32,7 @@
 
 #include "sound/cues.h"
 #include "sound/recording_search.h"
-#include "sound/sdl/cue_file.h"
+#include "sound/posix/cue_file.h"
 #include "sound/sound.h"
 #include "sound/wav_file.h"
 #include "sound/wav_fixtures.h"

@@ -2,7 +2,7 @@
 // driver setting asks.
 #include <gtest/gtest.h>
 
-#include "sound/sdl/server_output.h"
+#include "sound/posix/server_output.h"
 
 namespace {
 

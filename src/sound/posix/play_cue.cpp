@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "sound/cue_backend.h"
-#include "sound/sdl/cue_file.h"
-#include "sound/sdl/sound_device.h"
+#include "sound/posix/cue_file.h"
+#include "sound/posix/sound_device.h"
 
 std::optional<LoadedCue> LoadCue(const char* file) {
   std::string path = CuePath(file);

@@ -22,8 +22,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "sound/sdl/pulse_library.h"
-#include "sound/sdl/server_output.h"
+#include "sound/posix/pulse_library.h"
+#include "sound/posix/server_output.h"
 
 namespace {
 

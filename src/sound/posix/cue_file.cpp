@@ -14,8 +14,8 @@
 
 #include "sound/cue_folder.h"
 #include "sound/cues.h"
-#include "sound/sdl/cue_file.h"
-#include "sound/sdl/executable_path.h"
+#include "sound/posix/cue_file.h"
+#include "sound/posix/executable_path.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // Loading PulseAudio's client library at run time; see pulse_library.h.
-#include "sound/sdl/pulse_library.h"
-#include "sound/sdl/runtime_library.h"
+#include "sound/posix/pulse_library.h"
+#include "sound/posix/runtime_library.h"
 
 namespace {
 

@@ -16,10 +16,10 @@
 #include <algorithm>
 #include <cstring>
 
-#include "sound/sdl/sdl_library.h"
-#include "sound/sdl/server_output.h"
-#include "sound/sdl/sound_state.h"
-#include "sound/sdl/sound_thread.h"
+#include "sound/posix/sdl_library.h"
+#include "sound/posix/server_output.h"
+#include "sound/posix/sound_state.h"
+#include "sound/posix/sound_thread.h"
 
 namespace {
 

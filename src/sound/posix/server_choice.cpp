@@ -1,7 +1,7 @@
 // Choosing between the sound server and SDL; see server_output.h.
 #include <cstring>
 
-#include "sound/sdl/server_output.h"
+#include "sound/posix/server_output.h"
 
 bool ServerChosen(const char* sdlDrivers) {
   if (sdlDrivers == nullptr || *sdlDrivers == '\0') {

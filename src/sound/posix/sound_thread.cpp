@@ -1,5 +1,5 @@
 // The sound thread's isolation; see sound_thread.h.
-#include "sound/sdl/sound_thread.h"
+#include "sound/posix/sound_thread.h"
 
 #include <fcntl.h>
 #include <pthread.h>

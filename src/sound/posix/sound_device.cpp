@@ -7,9 +7,9 @@
 #include <cstdlib>
 #include <thread>
 
-#include "sound/sdl/sound_device.h"
-#include "sound/sdl/sound_state.h"
-#include "sound/sdl/sound_thread.h"
+#include "sound/posix/sound_device.h"
+#include "sound/posix/sound_state.h"
+#include "sound/posix/sound_thread.h"
 
 namespace {
 
