@@ -4,11 +4,13 @@
 // after another, then again each after a pause of 200 ms, as most cues of the game follow a
 // pause. Over all runs: how long after each cue's own length the call returns, the processor
 // time the whole process (audio threads included) uses while cues play and while it waits
-// between cues with the device open. Run by hand, or on a private PulseAudio null sink with
-// `scripts/test.d/40-sound-server.sh bench`, which also checks that every cue reached the
-// server whole:
+// between cues with the device open. Given a PulseAudio monitor source to record, also how
+// long after each call the cue's first sound reached the server's sink (its onset: what the
+// sink then adds is the latency the server reports), and whether every cue is there whole.
+// Run by hand, or on a private PulseAudio null sink with `scripts/test.d/40-sound-server.sh
+// bench`, which records its monitor and checks every cue whole in that recording too:
 //
-//   cue_bench [folder holding data/, default the build tree] [runs, default 10]
+//   cue_bench [folder holding data/, default the build tree] [runs, default 10] [monitor]
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -22,10 +24,11 @@
 #include <thread>
 #include <vector>
 
+#include "cue_onsets.h"
+#include "cue_recorder.h"
+#include "sound/cue_backend.h"
 #include "sound/cues.h"
-#include "sound/posix/cue_file.h"
 #include "sound/sound.h"
-#include "sound/wav_file.h"
 
 namespace {
 
@@ -33,6 +36,8 @@ using Clock = std::chrono::steady_clock;
 
 constexpr auto kBetweenCues = std::chrono::seconds(2);
 constexpr auto kPause = std::chrono::milliseconds(200);
+// The rate the monitor is recorded at: the cues' own.
+constexpr int kMonitorRate = 22050;
 
 double Milliseconds(Clock::duration duration) {
   return std::chrono::duration<double, std::milli>(duration).count();
@@ -46,16 +51,16 @@ double ProcessorTime() {
 }
 
 Clock::duration LengthOf(const char* cue) {
-  const auto bytes = ReadCueFile(CuePath(cue));
-  const auto sound = bytes ? ParseWav(bytes->data(), bytes->size()) : std::nullopt;
-  return sound ? std::chrono::duration_cast<Clock::duration>(DurationOf(*sound))
-               : Clock::duration::zero();
+  const std::optional<LoadedCue> loaded = LoadCue(cue);
+  return loaded ? std::chrono::duration_cast<Clock::duration>(DurationOf(loaded->sound))
+                : Clock::duration::zero();
 }
 
 struct Played {
   double length;     // ms
   double overshoot;  // ms the call took beyond the length
   double processor;  // ms of processor time meanwhile
+  long long calledNs;
 };
 
 Played PlayMeasured(const char* cue) {
@@ -64,16 +69,20 @@ Played PlayMeasured(const char* cue) {
   const Clock::time_point start = Clock::now();
   PlayCue(cue);
   const Clock::duration took = Clock::now() - start;
-  return {Milliseconds(length), Milliseconds(took - length), ProcessorTime() - processorBefore};
+  return {
+      Milliseconds(length), Milliseconds(took - length), ProcessorTime() - processorBefore,
+      static_cast<long long>(
+          std::chrono::duration_cast<std::chrono::nanoseconds>(start.time_since_epoch()).count())};
 }
 
-// One run, in this process: one line a cue, "<kind> <cue> <length> <overshoot> <processor>",
-// the kind "first" for the run's first cue, "cue" for those played one right after another
-// and "paused" for those after a pause; then "idle <ms> <processor>" for a wait after them.
+// One run, in this process: one line a cue, "<kind> <cue> <length> <overshoot> <processor>
+// <call>", the kind "first" for the run's first cue, "cue" for those played one right after
+// another and "paused" for those after a pause, the call's moment in nanoseconds of the steady
+// clock; then "idle <ms> <processor>" for a wait after them.
 int OneRun() {
   const auto say = [](const char* kind, const char* cue, const Played& played) {
-    std::printf("%s %s %.3f %.3f %.3f\n", kind, cue, played.length, played.overshoot,
-                played.processor);
+    std::printf("%s %s %.3f %.3f %.3f %lld\n", kind, cue, played.length, played.overshoot,
+                played.processor, played.calledNs);
   };
   say("first", kRepeatCue, PlayMeasured(kRepeatCue));
   for (const char* cue : kAllCues) {
@@ -141,6 +150,7 @@ struct Totals {
   double processor = 0;
   double idleLength = 0;
   double idleProcessor = 0;
+  std::vector<PlayedCue> played;
 };
 
 void Add(Totals& totals, const std::vector<std::string>& lines) {
@@ -150,11 +160,13 @@ void Add(Totals& totals, const std::vector<std::string>& lines) {
     double length = 0;
     double overshoot = 0;
     double processor = 0;
+    long long called = 0;
     if (std::sscanf(line.c_str(), "idle %lf %lf", &length, &processor) == 2) {
       totals.idleLength += length;
       totals.idleProcessor += processor;
-    } else if (std::sscanf(line.c_str(), "%15s %31s %lf %lf %lf", kind, cue, &length, &overshoot,
-                           &processor) == 5) {
+    } else if (std::sscanf(line.c_str(), "%15s %31s %lf %lf %lf %lld", kind, cue, &length,
+                           &overshoot, &processor, &called) == 6) {
+      totals.played.push_back({kind, cue, called});
       if (std::strcmp(kind, "first") == 0) {
         totals.firstOvershoots.push_back(overshoot);
       } else {
@@ -167,6 +179,39 @@ void Add(Totals& totals, const std::vector<std::string>& lines) {
   }
 }
 
+// The onsets of the cues of each kind, from the monitor recording, and how many were found
+// whole after their call.
+void ReportOnsets(const MonitorRecording& recording, const std::vector<PlayedCue>& played) {
+  const std::vector<CueOnset> onsets = FindOnsets(recording, played);
+  std::size_t whole = 0;
+  for (const CueOnset& onset : onsets) {
+    whole += onset.found ? 1 : 0;
+  }
+  std::printf("%-50s %zu of %zu (the recording's moments within %.1f ms)\n",
+              "cues found whole in the monitor recording", whole, onsets.size(),
+              static_cast<double>(recording.spreadNs) / 1e6);
+  const struct {
+    const char* kind;
+    const char* what;
+  } kKinds[] = {
+      {"paused", "first sound of a cue after a pause, after the call"},
+      {"cue", "first sound of a cue right after a cue, likewise"},
+      {"first", "first sound of the first cue of a run, likewise"},
+  };
+  for (const auto& kind : kKinds) {
+    std::vector<double> values;
+    for (std::size_t i = 0; i < played.size(); ++i) {
+      if (played[i].kind == kind.kind && onsets[i].found) {
+        values.push_back(onsets[i].onsetMs);
+      }
+    }
+    if (!values.empty()) {
+      const Spread spread = SpreadOf(values);
+      std::printf("%-50s median %6.1f ms, max %6.1f ms\n", kind.what, spread.median, spread.max);
+    }
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -175,6 +220,7 @@ int main(int argc, char** argv) {
   }
   const char* folder = argc > 1 ? argv[1] : TUMBLEBET_BUILD_DIR;
   const int runs = argc > 2 ? std::atoi(argv[2]) : 10;
+  const char* monitor = argc > 3 ? argv[3] : nullptr;
   if (chdir(folder) != 0) {
     std::fprintf(stderr, "cue_bench: cannot enter %s\n", folder);
     return 2;
@@ -187,10 +233,15 @@ int main(int argc, char** argv) {
     return 2;
   }
   self[selfLength] = '\0';
+  if (monitor != nullptr && !StartMonitorRecording(monitor, kMonitorRate)) {
+    std::fprintf(stderr, "cue_bench: cannot record %s\n", monitor);
+    return 2;
+  }
   Totals totals;
   for (int run = 0; run < runs; ++run) {
     Add(totals, RunInChild(self));
   }
+  const MonitorRecording recording = StopMonitorRecording();
   if (totals.overshoots.empty() || totals.firstOvershoots.empty()) {
     std::fprintf(stderr, "cue_bench: the runs reported nothing\n");
     return 1;
@@ -212,5 +263,8 @@ int main(int argc, char** argv) {
               "processor time between cues, the device open",
               100.0 * totals.idleProcessor / totals.idleLength, totals.idleProcessor,
               totals.idleLength / 1000.0);
+  if (monitor != nullptr) {
+    ReportOnsets(recording, totals.played);
+  }
   return 0;
 }

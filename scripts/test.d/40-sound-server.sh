@@ -136,7 +136,7 @@ expect_whole() {
 # recording: twice a run, and the repeat cue once more, as each run starts with it.
 bench_pass() {
   echo "--- the cue benchmark, $1; load average $(cut -d' ' -f1-3 /proc/loadavg)"
-  (cd "$work" && SDL_AUDIODRIVER=pulseaudio timeout 900 "$build/cue_bench" "$work" "$runs") ||
+  (cd "$work" && SDL_AUDIODRIVER=pulseaudio timeout 900 "$build/cue_bench" "$work" "$runs" cue.monitor) ||
     fail "the benchmark did not finish"
   local cue times
   for file in "$work"/data/*.wav; do
