@@ -1,29 +1,24 @@
-// The POSIX back end beneath PlayCue: the cue file is found and read here (cue_file.cpp), then
-// played on the sound server or through SDL2 (sound_device.cpp); a wait is a plain sleep.
+// The POSIX back end beneath PlayCue: each cue is looked for in data/ under the working
+// directory, then in the installed game's cue folder (sound/cue_folder.h), and read with plain
+// system calls (cue_file.cpp); it is played on the sound thread (sound_thread.cpp), and a wait
+// is a plain sleep.
 #include <thread>
 #include <utility>
 
 #include "sound/cue_backend.h"
+#include "sound/cue_folder.h"
 #include "sound/posix/cue_file.h"
-#include "sound/posix/sound_device.h"
+#include "sound/posix/executable_path.h"
+#include "sound/posix/sound_thread.h"
 
 std::optional<LoadedCue> LoadCue(const char* file) {
-  std::string path = CuePath(file);
-  const auto bytes = ReadCueFile(path);
-  if (!bytes) {
-    return std::nullopt;
-  }
-  const auto sound = ParseWav(bytes->data(), bytes->size());
-  if (!sound || sound->frameCount == 0) {
-    return std::nullopt;
-  }
-  const auto first = bytes->begin() + static_cast<std::ptrdiff_t>(sound->dataOffset);
-  const auto count = static_cast<std::ptrdiff_t>(sound->frameCount) * sound->bytesPerFrame;
-  return LoadedCue{std::move(path), *sound, std::vector<std::uint8_t>(first, first + count)};
+  // The executable does not move during a run.
+  static const CueSearch search{ExecutablePath(), '/'};
+  return FindCue(file, search, ReadCueFile);
 }
 
 bool PlayLoadedCue(LoadedCue cue, CueClock::time_point start) {
-  return PlayOnDevice(cue.sound, std::move(cue.samples), start);
+  return PlayOnSoundThread(cue.sound, std::move(cue.samples), start);
 }
 
 void WaitOutCue(const char*, CueClock::time_point end) {

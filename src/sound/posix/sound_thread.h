@@ -1,15 +1,17 @@
-// Keeping the sound machinery away from the terminal: its threads never take the signals the
-// console handles, and what audio libraries print never lands on the screen.
+// The sound thread, which makes every call into the audio libraries, and the one place where
+// the game's thread meets it (sound_thread.cpp).
 #pragma once
 
-// Starts `body` on a detached thread with every signal blocked except those a fault in the
-// thread itself raises. SIGINT, SIGTSTP and the rest then always reach the game's thread,
-// where the console handles them, and the threads an audio library starts from the sound
-// thread inherit the same mask. False when no thread could be started.
-bool StartSoundThread(void (*body)());
+#include <cstdint>
+#include <vector>
 
-// When stderr is a terminal, points it at /dev/null, keeping the original aside. Audio
-// libraries print there from threads of their own at any moment, so this lasts until
-// RestoreStderr, which puts the original back (a second call does nothing).
-void SilenceStderr();
-void RestoreStderr();
+#include "sound/cue_backend.h"
+#include "sound/wav_file.h"
+
+// Plays `samples` (the data of `sound`, in its own format) on the run's output and returns
+// once they have been heard; the game's thread sleeps meanwhile, and nothing spins. False,
+// at once or at the latest after the sound's length from `start`, when they cannot be heard
+// (no output, or one that does not answer in time); the caller then waits out the rest of the
+// sound's length itself.
+bool PlayOnSoundThread(const WavSound& sound, std::vector<std::uint8_t> samples,
+                       CueClock::time_point start);

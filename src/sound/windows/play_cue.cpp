@@ -1,8 +1,8 @@
 // The Windows back end beneath PlayCue: the named WAV file, played through PlaySoundA to its end
 // before the call returns; a wait is a sleep at the system's finest tick. Each cue is looked for in
-// data\ under the working directory, then in data\ beside the executable (a Windows game is
-// kept in a folder of its own, and is often started from another, such as the home folder a
-// terminal opens in), then in the cue folder of an installed game.
+// data\ under the working directory, then in the cue folder of the installed game, which on
+// Windows is data\ beside the executable (a Windows game is kept in a folder of its own, and is
+// often started from another, such as the home folder a terminal opens in).
 #define WIN32_LEAN_AND_MEAN
 #define NOMINMAX
 #include <windows.h>
@@ -23,10 +23,6 @@
 
 namespace {
 
-bool Exists(const std::string& path) {
-  return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
-}
-
 // The executable's path, however long: the buffer grows until the whole path fits (a path
 // that fills the buffer exactly may have been cut). Empty when the system does not tell.
 std::string ExecutablePath() {
@@ -46,9 +42,6 @@ std::string ExecutablePath() {
   return {};
 }
 
-// Cue files are a second or two of sound; anything bigger is not read.
-constexpr LONGLONG kMaxCueFileBytes = 4 * 1024 * 1024;
-
 // The whole content of the disk file at `path`, or nothing when it is missing, unreadable,
 // no disk file (a device, a pipe) or too big.
 std::optional<std::vector<std::uint8_t>> ReadCueFile(const std::string& path) {
@@ -60,7 +53,7 @@ std::optional<std::vector<std::uint8_t>> ReadCueFile(const std::string& path) {
   std::optional<std::vector<std::uint8_t>> content;
   LARGE_INTEGER size{};
   if (GetFileType(file) == FILE_TYPE_DISK && GetFileSizeEx(file, &size) &&
-      size.QuadPart <= kMaxCueFileBytes) {
+      static_cast<std::uint64_t>(size.QuadPart) <= kMaxCueFileBytes) {
     std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size.QuadPart));
     DWORD got = 0;
     if (bytes.empty() ||
@@ -77,18 +70,12 @@ std::optional<std::vector<std::uint8_t>> ReadCueFile(const std::string& path) {
 
 std::optional<LoadedCue> LoadCue(const char* file) {
   // The executable does not move during a run.
-  static const CueSearch search{ExecutablePath(), '\\', true};
-  std::string path = FindCue(file, search, Exists);
-  if (path.empty()) {
-    return std::nullopt;
+  static const CueSearch search{ExecutablePath(), '\\'};
+  std::optional<LoadedCue> cue = FindCue(file, search, ReadCueFile);
+  if (cue) {
+    cue->samples = {};  // PlaySound reads the file itself
   }
-  const auto bytes = ReadCueFile(path);
-  const auto sound = bytes ? ParseWav(bytes->data(), bytes->size()) : std::nullopt;
-  if (!sound) {
-    return std::nullopt;
-  }
-  // PlaySound reads the file itself.
-  return LoadedCue{std::move(path), *sound, {}};
+  return cue;
 }
 
 // SND_FILENAME: the sound is a file, played synchronously; SND_NODEFAULT: a file that cannot
