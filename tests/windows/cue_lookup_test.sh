@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Where the Windows port finds its cues, under wine, whose winmm traces each PlaySound call
 # and the file it plays: a game started from another folder plays the cue in data beside its
-# executable, asked for with SND_NODEFAULT; data under the working folder comes first; a cue
-# found nowhere, and a file that holds no sound, are never asked for and cost no time. (Wine
-# never falls back to a default sound, so that the default stays silent is seen only on
-# Windows; here the flag is.)
+# executable, asked for with SND_NODEFAULT; data under the working folder comes first, unless
+# its file holds no sound; a cue found nowhere, and a file that holds no sound, are never
+# asked for and cost no time. (Wine never falls back to a default sound, so that the default
+# stays silent is seen only on Windows; here the flag is.)
 #   cue_lookup_test.sh <wine folder> <cue_probe.exe> <a cue file>
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -53,6 +53,17 @@ mkdir -p "$scratch/elsewhere/data"
 cp "$cue" "$scratch/elsewhere/data/beside.wav"
 play WorkingFolderFirst beside.wav
 [[ $(named) == '"data\\beside.wav"' ]] || fail "played $(named), not data\\beside.wav of the working folder"
+[[ $failures -eq 0 ]] && echo "ok $case"
+
+# A file of the cue's name under the working folder that holds no sound, garbage or a cue cut
+# short in its header, is passed over for the cue beside the executable.
+head -c 5000 "$probe" >"$scratch/elsewhere/data/beside.wav"
+play GarbageInTheWorkingFolder beside.wav
+[[ $(named) == *'\\game\\data\\beside.wav"' ]] || fail "played $(named), not the cue beside the executable"
+[[ $failures -eq 0 ]] && echo "ok $case"
+head -c 30 "$cue" >"$scratch/elsewhere/data/beside.wav"
+play CutShortInTheWorkingFolder beside.wav
+[[ $(named) == *'\\game\\data\\beside.wav"' ]] || fail "played $(named), not the cue beside the executable"
 rm -r "$scratch/elsewhere/data"
 [[ $failures -eq 0 ]] && echo "ok $case"
 
