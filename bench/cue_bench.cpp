@@ -5,8 +5,8 @@
 // pause. Over all runs: how long after each cue's own length the call returns, the processor
 // time the whole process (audio threads included) uses while cues play and while it waits
 // between cues with the device open. Given a PulseAudio monitor source to record, also how
-// long after each call the cue's first sound reached the server's sink (its onset: what the
-// sink then adds is the latency the server reports), and whether every cue is there whole.
+// long after each call the cue's first sound is heard (its onset), beyond the latency the
+// server reports for its sink, and whether every cue is there whole.
 // Run by hand, or on a private PulseAudio null sink with `scripts/test.d/40-sound-server.sh
 // bench`, which records its monitor and checks every cue whole in that recording too:
 //
@@ -166,7 +166,8 @@ void Add(Totals& totals, const std::vector<std::string>& lines) {
       totals.idleProcessor += processor;
     } else if (std::sscanf(line.c_str(), "%15s %31s %lf %lf %lf %lld", kind, cue, &length,
                            &overshoot, &processor, &called) == 6) {
-      totals.played.push_back({kind, cue, called});
+      const auto took = static_cast<long long>((length + overshoot) * 1e6);
+      totals.played.push_back({kind, cue, called, called + took});
       if (std::strcmp(kind, "first") == 0) {
         totals.firstOvershoots.push_back(overshoot);
       } else {
@@ -179,35 +180,43 @@ void Add(Totals& totals, const std::vector<std::string>& lines) {
   }
 }
 
-// The onsets of the cues of each kind, from the monitor recording, and how many were found
-// whole after their call.
+// The onsets of the cues of each kind, from the monitor recording, beyond the sink's latency
+// the server reports, and how many cues were found whole after their call.
 void ReportOnsets(const MonitorRecording& recording, const std::vector<PlayedCue>& played) {
   const std::vector<CueOnset> onsets = FindOnsets(recording, played);
   std::size_t whole = 0;
   for (const CueOnset& onset : onsets) {
     whole += onset.found ? 1 : 0;
   }
-  std::printf("%-50s %zu of %zu (the recording's moments within %.1f ms)\n",
-              "cues found whole in the monitor recording", whole, onsets.size(),
+  const double latency = static_cast<double>(recording.sinkLatencyNs) / 1e6;
+  std::printf("%-50s %zu of %zu\n", "cues found whole in the monitor recording", whole,
+              onsets.size());
+  std::printf("%-50s %.1f ms (the recording's moments within %.1f ms)\n",
+              "the sink's latency, as the server reports it", latency,
               static_cast<double>(recording.spreadNs) / 1e6);
   const struct {
     const char* kind;
     const char* what;
   } kKinds[] = {
-      {"paused", "first sound of a cue after a pause, after the call"},
+      {"paused", "first sound of a cue after a pause, beyond that"},
       {"cue", "first sound of a cue right after a cue, likewise"},
       {"first", "first sound of the first cue of a run, likewise"},
   };
   for (const auto& kind : kKinds) {
-    std::vector<double> values;
+    std::vector<double> onsetValues;
+    std::vector<double> endValues;
     for (std::size_t i = 0; i < played.size(); ++i) {
       if (played[i].kind == kind.kind && onsets[i].found) {
-        values.push_back(onsets[i].onsetMs);
+        onsetValues.push_back(onsets[i].onsetMs - latency);
+        endValues.push_back(onsets[i].endMs);
       }
     }
-    if (!values.empty()) {
-      const Spread spread = SpreadOf(values);
-      std::printf("%-50s median %6.1f ms, max %6.1f ms\n", kind.what, spread.median, spread.max);
+    if (!onsetValues.empty()) {
+      const Spread onset = SpreadOf(onsetValues);
+      const Spread end = SpreadOf(endValues);
+      std::printf("%-50s median %6.1f ms, max %6.1f ms\n", kind.what, onset.median, onset.max);
+      std::printf("%-50s median %6.1f ms, max %6.1f ms\n",
+                  "  and the call returned after its last sound", end.median, end.max);
     }
   }
 }

@@ -39,8 +39,12 @@ std::vector<CueOnset> FindOnsets(const MonitorRecording& recording,
                                  const std::vector<PlayedCue>& played) {
   std::map<std::string, std::vector<std::int16_t>> sounds;
   std::vector<CueOnset> onsets;
+  if (recording.nsPerSample <= 0) {
+    return std::vector<CueOnset>(played.size());
+  }
   const auto indexAt = [&](std::int64_t ns) {
-    const std::int64_t index = (ns - recording.firstSampleNs) * recording.rate / 1000000000;
+    const auto index = static_cast<std::int64_t>(static_cast<double>(ns - recording.firstSampleNs) /
+                                                 recording.nsPerSample);
     return static_cast<std::size_t>(
         std::clamp<std::int64_t>(index, 0, static_cast<std::int64_t>(recording.samples.size())));
   };
@@ -63,9 +67,13 @@ std::vector<CueOnset> FindOnsets(const MonitorRecording& recording,
         const std::size_t first =
             from + *std::min_element(search.where.begin(), search.where.end());
         onset.found = true;
-        onset.soundNs = recording.firstSampleNs +
-                        static_cast<std::int64_t>(first) * 1000000000 / recording.rate;
-        onset.onsetMs = static_cast<double>(onset.soundNs - cue.calledNs) / 1e6;
+        const auto momentOf = [&](std::size_t sample) {
+          return static_cast<double>(recording.firstSampleNs) +
+                 static_cast<double>(sample) * recording.nsPerSample;
+        };
+        onset.onsetMs = (momentOf(first) - static_cast<double>(cue.calledNs)) / 1e6;
+        onset.endMs =
+            (static_cast<double>(cue.returnedNs) - momentOf(first + sound.size() - 1)) / 1e6;
       }
     }
     onsets.push_back(onset);
