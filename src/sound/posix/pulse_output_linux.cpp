@@ -3,18 +3,18 @@
 // One connection and one playback stream are kept for the run. The sound thread runs
 // PulseAudio's main loop itself, only while it waits for the server, so no thread of the
 // library's own stands between a cue and the server, and between cues nothing runs at all:
-// what the server says meanwhile waits in the socket until the next cue. Each cue is written
-// whole, the stream is started at once (it would otherwise wait to fill its prebuffer), and a
-// timing query tells how long until the last sample is heard: what is still queued in the
-// server plus the sink's own latency. The server streams the cue from its own buffer, so the
-// game's side wakes a few times a cue, and a cue that follows another at once plays as soon as
-// it is written.
+// what the server says meanwhile waits in the socket until the next cue. For each cue the
+// server is asked how far its sink renders ahead; the cue is then written whole after that
+// much silence, the stream is started at once (it would otherwise wait to fill its
+// prebuffer), and a timing query tells how long until the last sample is heard: what is
+// still queued in the server plus the sink's own latency. The server streams the cue from its
+// own buffer, so the game's side wakes a few times a cue.
 //
 // The stream asks for little of the sink: about 25 ms of latency, and requests for more data
-// only every 200 ms. A stream that ran dry between cues plays the next one as soon as it
-// arrives. A fresh stream loses its first few milliseconds, and so does one that ran dry and
-// is fed again: every cue is played with a lead-in of silence, which the game's cues carry in
-// their own first milliseconds.
+// only every 200 ms. A stream that ran dry between cues, and a fresh one, plays the next cue
+// as soon as it arrives, but loses what of it falls into what the sink has already rendered:
+// the silence before each cue (LeadInFrames) takes that place, and the sound starts right
+// after it, as soon as the sink allows. The game's cues carry no silence of their own.
 //
 // Every wait on the server has a deadline, so a server that froze costs a cue its sound,
 // never the sound thread.
@@ -34,7 +34,6 @@ struct PulseOutput {
   pa_context* context = nullptr;
   pa_stream* stream = nullptr;
   pa_sample_spec spec{};                      // the stream's
-  bool fresh = false;                         // no cue played on the stream yet
   bool broken = false;                        // the last cue went unanswered: connect afresh
   std::optional<CueClock::time_point> heard;  // the last sample of the cue started last
 };
@@ -43,10 +42,8 @@ namespace {
 
 constexpr auto kConnectWait = std::chrono::seconds(1);
 constexpr auto kAnswerWait = std::chrono::seconds(1);
-// A cue's lead-in; the first on a fresh stream needs more, as a server may hold a new stream
-// back a while before it plays.
-constexpr auto kLeadIn = std::chrono::milliseconds(15);
-constexpr auto kFreshLeadIn = std::chrono::milliseconds(50);
+// Beyond the sink's latency, the silence written before a cue to a stream that ran dry.
+constexpr auto kLeadInMargin = std::chrono::milliseconds(1);
 // Latency asked for as a whole; the server gives about half of what is left after two
 // requests to the sink (25 ms here) and keeps the rest as the stream's buffer.
 constexpr auto kTotalLatency = std::chrono::milliseconds(450);
@@ -184,7 +181,6 @@ bool Connect(PulseOutput& output) {
 bool OpenStream(PulseOutput& output, const pa_sample_spec& spec, int frameBytes) {
   DropStream(output);
   const PulseLibrary& pulse = output.pulse;
-  output.fresh = true;
   output.spec = spec;
   pa_channel_map map{};
   if (pulse.ChannelMapInitExtend(&map, spec.channels, PA_CHANNEL_MAP_DEFAULT) != nullptr) {
@@ -226,20 +222,96 @@ bool ReadyFor(PulseOutput& output, const WavSound& sound) {
          OpenStream(output, spec, sound.bytesPerFrame);
 }
 
-// Writes the cue to the stream, with a lead-in of silence, and starts the stream even though
-// its prebuffer is not full. After a stream runs dry the sink has already rendered ahead, and
-// a new cue's first milliseconds go where that was (a sink's monitor never shows them): every
-// cue starts with at least a lead-in of silence, its own first, and what it lacks written
-// before it.
-bool WriteCue(PulseOutput& output, const OutputCue& cue) {
+// The server's figures for the stream, as it took them on answering a query, and, when
+// asked for, the latency its sink is configured to: the most it renders ahead of what is
+// heard. The answers come after the server has taken what was written before the query.
+// Nothing when the server does not answer.
+struct ServerFigures {
+  pa_timing_info timing;
+  CueClock::duration sinkLatency;
+};
+
+void TakeSinkLatency(pa_context*, const pa_sink_info* sink, int, void* latency) {
+  if (sink != nullptr) {
+    *static_cast<pa_usec_t*>(latency) = sink->configured_latency;
+  }
+}
+
+std::optional<ServerFigures> AskServer(PulseOutput& output, bool withSinkLatency) {
   const PulseLibrary& pulse = output.pulse;
+  pa_usec_t sinkLatency = 0;
+  pa_operation* const timingAnswer = pulse.StreamUpdateTimingInfo(output.stream, nullptr, nullptr);
+  pa_operation* const sinkAnswer =
+      withSinkLatency ? pulse.ContextGetSinkInfoByIndex(output.context,
+                                                        pulse.StreamGetDeviceIndex(output.stream),
+                                                        TakeSinkLatency, &sinkLatency)
+                      : nullptr;
+  if (timingAnswer == nullptr || (withSinkLatency && sinkAnswer == nullptr)) {
+    Release(output, timingAnswer);
+    Release(output, sinkAnswer);
+    return std::nullopt;
+  }
+  std::optional<ServerFigures> figures;
+  const Outcome outcome = WaitFor(output, CueClock::now() + kAnswerWait, [&] {
+    if (!ContextGood(output) || !StreamGood(output)) {
+      return Outcome::kFailed;
+    }
+    const pa_operation_state_t timingState = pulse.OperationGetState(timingAnswer);
+    const pa_operation_state_t sinkState =
+        sinkAnswer != nullptr ? pulse.OperationGetState(sinkAnswer) : PA_OPERATION_DONE;
+    if (timingState == PA_OPERATION_RUNNING || sinkState == PA_OPERATION_RUNNING) {
+      return Outcome::kPending;
+    }
+    const pa_timing_info* const timing = pulse.StreamGetTimingInfo(output.stream);
+    if (timingState != PA_OPERATION_DONE || sinkState != PA_OPERATION_DONE || timing == nullptr) {
+      return Outcome::kFailed;
+    }
+    figures = ServerFigures{*timing, std::chrono::microseconds(sinkLatency)};
+    return Outcome::kDone;
+  });
+  if (outcome != Outcome::kDone) {
+    pulse.OperationCancel(timingAnswer);
+    if (sinkAnswer != nullptr) {
+      pulse.OperationCancel(sinkAnswer);
+    }
+  }
+  Release(output, timingAnswer);
+  Release(output, sinkAnswer);
+  return figures;
+}
+
+// How long what the server still holds of the stream plays.
+CueClock::duration QueuedOf(const pa_timing_info& timing, const pa_sample_spec& spec,
+                            int frameBytes) {
+  const std::int64_t queued = std::max<std::int64_t>(timing.write_index - timing.read_index, 0);
+  return PlayTimeOf(static_cast<std::uint64_t>(queued), spec, frameBytes);
+}
+
+// The silence to write before `cue`, given the server's figures just before. A stream that
+// ran dry between cues (every cue but one that follows a cue still playing) has its next cue
+// mixed in from the moment the server takes it, and a sink that cannot take back what it has
+// rendered ahead of what is heard (a null sink, as its monitor shows) drops the part of the
+// cue that falls there: up to its configured latency, measured with the cues played at
+// once. So the cue starts after that much silence and a margin, less the silence it carries
+// itself and what the stream still holds: the first moment the sink allows.
+std::size_t LeadInFrames(const OutputCue& cue, const ServerFigures& before,
+                         const pa_sample_spec& spec) {
+  const CueClock::duration needed =
+      before.sinkLatency + kLeadInMargin - QueuedOf(before.timing, spec, cue.sound.bytesPerFrame);
+  const auto neededUs = std::chrono::duration_cast<std::chrono::microseconds>(needed).count();
+  const auto wanted =
+      static_cast<std::size_t>(std::max<std::int64_t>(neededUs, 0) * spec.rate / 1000000);
   const auto frameBytes = static_cast<std::size_t>(cue.sound.bytesPerFrame);
-  const std::size_t wanted = FramesOf(output.fresh ? kFreshLeadIn : kLeadIn, output.spec.rate);
-  output.fresh = false;
-  const std::size_t silent = LeadingSilentFrames(cue.sound, cue.samples.data(),
-                                                 std::min(cue.samples.size() / frameBytes, wanted));
-  const std::vector<std::uint8_t> lead((wanted - silent) * frameBytes,
-                                       SilentByte(cue.sound.format));
+  return wanted - LeadingSilentFrames(cue.sound, cue.samples.data(),
+                                      std::min(cue.samples.size() / frameBytes, wanted));
+}
+
+// Writes the cue to the stream after `leadFrames` of silence, and starts the stream even
+// though its prebuffer is not full.
+bool WriteCue(PulseOutput& output, const OutputCue& cue, std::size_t leadFrames) {
+  const PulseLibrary& pulse = output.pulse;
+  const std::vector<std::uint8_t> lead(
+      leadFrames * static_cast<std::size_t>(cue.sound.bytesPerFrame), SilentByte(cue.sound.format));
   if ((!lead.empty() && pulse.StreamWrite(output.stream, lead.data(), lead.size(), nullptr, 0,
                                           PA_SEEK_RELATIVE) < 0) ||
       pulse.StreamWrite(output.stream, cue.samples.data(), cue.samples.size(), nullptr, 0,
@@ -258,41 +330,8 @@ bool WriteCue(PulseOutput& output, const OutputCue& cue) {
 // the answer well after it came.
 CueClock::time_point HeardFrom(const pa_timing_info& timing, const pa_sample_spec& spec,
                                int frameBytes) {
-  const std::int64_t queued = std::max<std::int64_t>(timing.write_index - timing.read_index, 0);
-  return TakenAt(timing.timestamp) +
-         PlayTimeOf(static_cast<std::uint64_t>(queued), spec, frameBytes) +
+  return TakenAt(timing.timestamp) + QueuedOf(timing, spec, frameBytes) +
          std::chrono::microseconds(timing.sink_usec);
-}
-
-// Asks the server when what has been written will have been heard; the answer comes after
-// the server has taken the writes before it. Nothing when the server does not answer.
-std::optional<CueClock::time_point> AskWhenHeard(PulseOutput& output, int frameBytes) {
-  const PulseLibrary& pulse = output.pulse;
-  pa_operation* const answer = pulse.StreamUpdateTimingInfo(output.stream, nullptr, nullptr);
-  if (answer == nullptr) {
-    return std::nullopt;
-  }
-  std::optional<CueClock::time_point> heard;
-  const Outcome outcome = WaitFor(output, CueClock::now() + kAnswerWait, [&] {
-    if (!ContextGood(output) || !StreamGood(output)) {
-      return Outcome::kFailed;
-    }
-    const pa_operation_state_t state = pulse.OperationGetState(answer);
-    if (state == PA_OPERATION_RUNNING) {
-      return Outcome::kPending;
-    }
-    const pa_timing_info* const timing = pulse.StreamGetTimingInfo(output.stream);
-    if (state != PA_OPERATION_DONE || timing == nullptr) {
-      return Outcome::kFailed;
-    }
-    heard = HeardFrom(*timing, output.spec, frameBytes);
-    return Outcome::kDone;
-  });
-  if (outcome != Outcome::kDone) {
-    pulse.OperationCancel(answer);
-  }
-  Release(output, answer);
-  return heard;
 }
 
 }  // namespace
@@ -313,11 +352,16 @@ PulseOutput* OpenPulseOutput() {
 
 bool StartCue(PulseOutput& output, OutputCue cue) {
   output.heard.reset();
-  if (!ReadyFor(output, cue.sound) || CueClock::now() > cue.startBy) {
+  if (!ReadyFor(output, cue.sound)) {
     return false;
   }
-  output.heard =
-      WriteCue(output, cue) ? AskWhenHeard(output, cue.sound.bytesPerFrame) : std::nullopt;
+  const std::optional<ServerFigures> before = AskServer(output, true);
+  if (before && CueClock::now() <= cue.startBy &&
+      WriteCue(output, cue, LeadInFrames(cue, *before, output.spec))) {
+    if (const std::optional<ServerFigures> after = AskServer(output, false)) {
+      output.heard = HeardFrom(after->timing, output.spec, cue.sound.bytesPerFrame);
+    }
+  }
   // A cue the server did not take, or did not answer for, has the connection made afresh.
   output.broken = !output.heard.has_value();
   return output.heard.has_value();
