@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <iterator>
 
 #include "sound/posix/cue_output.h"
 #include "sound/posix/pulse_library.h"
@@ -222,10 +223,9 @@ bool ReadyFor(PulseOutput& output, const WavSound& sound) {
          OpenStream(output, spec, sound.bytesPerFrame);
 }
 
-// The server's figures for the stream, as it took them on answering a query, and, when
-// asked for, the latency its sink is configured to: the most it renders ahead of what is
-// heard. The answers come after the server has taken what was written before the query.
-// Nothing when the server does not answer.
+// The server's figures for the stream, as it took them on answering a query, and the latency
+// its sink is configured to: the most it renders ahead of what is heard. The answers come
+// after the server has taken what was written before the query.
 struct ServerFigures {
   pa_timing_info timing;
   CueClock::duration sinkLatency;
@@ -237,47 +237,51 @@ void TakeSinkLatency(pa_context*, const pa_sink_info* sink, int, void* latency) 
   }
 }
 
-std::optional<ServerFigures> AskServer(PulseOutput& output, bool withSinkLatency) {
+// Runs the main loop until every one of `answers` is in; false when one fails or none comes in
+// time, and every one is then cancelled, so that none calls back later.
+template <std::size_t kCount>
+bool AwaitAnswers(PulseOutput& output, pa_operation* const (&answers)[kCount]) {
   const PulseLibrary& pulse = output.pulse;
-  pa_usec_t sinkLatency = 0;
-  pa_operation* const timingAnswer = pulse.StreamUpdateTimingInfo(output.stream, nullptr, nullptr);
-  pa_operation* const sinkAnswer =
-      withSinkLatency ? pulse.ContextGetSinkInfoByIndex(output.context,
-                                                        pulse.StreamGetDeviceIndex(output.stream),
-                                                        TakeSinkLatency, &sinkLatency)
-                      : nullptr;
-  if (timingAnswer == nullptr || (withSinkLatency && sinkAnswer == nullptr)) {
-    Release(output, timingAnswer);
-    Release(output, sinkAnswer);
-    return std::nullopt;
-  }
-  std::optional<ServerFigures> figures;
-  const Outcome outcome = WaitFor(output, CueClock::now() + kAnswerWait, [&] {
+  const auto allIn = [&] {
     if (!ContextGood(output) || !StreamGood(output)) {
       return Outcome::kFailed;
     }
-    const pa_operation_state_t timingState = pulse.OperationGetState(timingAnswer);
-    const pa_operation_state_t sinkState =
-        sinkAnswer != nullptr ? pulse.OperationGetState(sinkAnswer) : PA_OPERATION_DONE;
-    if (timingState == PA_OPERATION_RUNNING || sinkState == PA_OPERATION_RUNNING) {
-      return Outcome::kPending;
+    for (pa_operation* const answer : answers) {
+      const pa_operation_state_t state = pulse.OperationGetState(answer);
+      if (state != PA_OPERATION_DONE) {
+        return state == PA_OPERATION_RUNNING ? Outcome::kPending : Outcome::kFailed;
+      }
     }
-    const pa_timing_info* const timing = pulse.StreamGetTimingInfo(output.stream);
-    if (timingState != PA_OPERATION_DONE || sinkState != PA_OPERATION_DONE || timing == nullptr) {
-      return Outcome::kFailed;
-    }
-    figures = ServerFigures{*timing, std::chrono::microseconds(sinkLatency)};
     return Outcome::kDone;
-  });
-  if (outcome != Outcome::kDone) {
-    pulse.OperationCancel(timingAnswer);
-    if (sinkAnswer != nullptr) {
-      pulse.OperationCancel(sinkAnswer);
+  };
+  const bool asked =
+      std::find(std::begin(answers), std::end(answers), nullptr) == std::end(answers);
+  const Outcome outcome =
+      asked ? WaitFor(output, CueClock::now() + kAnswerWait, allIn) : Outcome::kFailed;
+  for (pa_operation* const answer : answers) {
+    if (answer != nullptr && outcome != Outcome::kDone) {
+      pulse.OperationCancel(answer);
     }
+    Release(output, answer);
   }
-  Release(output, timingAnswer);
-  Release(output, sinkAnswer);
-  return figures;
+  return outcome == Outcome::kDone;
+}
+
+// Asks the server for its figures; nothing when it does not answer.
+std::optional<ServerFigures> AskServer(PulseOutput& output) {
+  const PulseLibrary& pulse = output.pulse;
+  pa_usec_t sinkLatency = 0;
+  pa_operation* const answers[] = {
+      pulse.StreamUpdateTimingInfo(output.stream, nullptr, nullptr),
+      pulse.ContextGetSinkInfoByIndex(output.context, pulse.StreamGetDeviceIndex(output.stream),
+                                      TakeSinkLatency, &sinkLatency),
+  };
+  const pa_timing_info* const timing =
+      AwaitAnswers(output, answers) ? pulse.StreamGetTimingInfo(output.stream) : nullptr;
+  if (timing == nullptr) {
+    return std::nullopt;
+  }
+  return ServerFigures{*timing, std::chrono::microseconds(sinkLatency)};
 }
 
 // How long what the server still holds of the stream plays.
@@ -355,10 +359,10 @@ bool StartCue(PulseOutput& output, OutputCue cue) {
   if (!ReadyFor(output, cue.sound)) {
     return false;
   }
-  const std::optional<ServerFigures> before = AskServer(output, true);
+  const std::optional<ServerFigures> before = AskServer(output);
   if (before && CueClock::now() <= cue.startBy &&
       WriteCue(output, cue, LeadInFrames(cue, *before, output.spec))) {
-    if (const std::optional<ServerFigures> after = AskServer(output, false)) {
+    if (const std::optional<ServerFigures> after = AskServer(output)) {
       output.heard = HeardFrom(after->timing, output.spec, cue.sound.bytesPerFrame);
     }
   }
