@@ -1,7 +1,7 @@
 // The cue files cuegen writes at build time: every one is a valid, short, mono 16-bit WAV that
 // fades in from its first sample and out to its last, with not a sample of silence that would
-// only delay its sound or the game, and never clips; no two are alike; and cuegen writes the very same
-// bytes every time it runs.
+// only delay its sound or the game, and never clips; no two are alike; and cuegen writes the very
+// same bytes every time it runs.
 #include <gtest/gtest.h>
 
 #include <cmath>
