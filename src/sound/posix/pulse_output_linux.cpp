@@ -3,12 +3,12 @@
 // One connection and one playback stream are kept for the run. The sound thread runs
 // PulseAudio's main loop itself, only while it waits for the server, so no thread of the
 // library's own stands between a cue and the server, and between cues nothing runs at all:
-// what the server says meanwhile waits in the socket until the next cue. For each cue the
-// server is asked how far its sink renders ahead; the cue is then written whole after that
-// much silence, the stream is started at once (it would otherwise wait to fill its
-// prebuffer), and a timing query tells how long until the last sample is heard: what is
-// still queued in the server plus the sink's own latency. The server streams the cue from its
-// own buffer, so the game's side wakes a few times a cue.
+// what the server says meanwhile waits in the socket until the next cue. Each cue is written
+// whole after as much silence as the server last said its sink renders ahead, the stream is
+// started at once (it would otherwise wait to fill its prebuffer), and a query tells how long
+// until the last sample is heard (what is still queued in the server plus the sink's own
+// latency) and how far the sink renders ahead now, for the next cue. The server streams the
+// cue from its own buffer, so the game's side wakes a few times a cue.
 //
 // The stream asks for little of the sink: about 25 ms of latency, and requests for more data
 // only every 200 ms. A stream that ran dry between cues, and a fresh one, plays the next cue
@@ -37,6 +37,9 @@ struct PulseOutput {
   pa_sample_spec spec{};                      // the stream's
   bool broken = false;                        // the last cue went unanswered: connect afresh
   std::optional<CueClock::time_point> heard;  // the last sample of the cue started last
+  // The latency the stream's sink is configured to, as the server last said: when the stream
+  // opened, and after each cue.
+  CueClock::duration sinkLatency{};
 };
 
 namespace {
@@ -209,20 +212,6 @@ bool OpenStream(PulseOutput& output, const pa_sample_spec& spec, int frameBytes)
          }) == Outcome::kDone;
 }
 
-// Makes the connection and a stream in `sound`'s format ready, afresh where the last cue went
-// unanswered or the server went away; false when that cannot be done.
-bool ReadyFor(PulseOutput& output, const WavSound& sound) {
-  if (output.broken || !ContextReady(output)) {
-    output.broken = false;
-    if (!Connect(output)) {
-      return false;
-    }
-  }
-  const pa_sample_spec spec = SpecOf(sound);
-  return (StreamReady(output) && SameSpec(spec, output.spec)) ||
-         OpenStream(output, spec, sound.bytesPerFrame);
-}
-
 // The server's figures for the stream, as it took them on answering a query, and the latency
 // its sink is configured to: the most it renders ahead of what is heard. The answers come
 // after the server has taken what was written before the query.
@@ -284,6 +273,28 @@ std::optional<ServerFigures> AskServer(PulseOutput& output) {
   return ServerFigures{*timing, std::chrono::microseconds(sinkLatency)};
 }
 
+// Makes the connection and a stream in `sound`'s format ready, afresh where the last cue went
+// unanswered or the server went away, with the sink's latency of a stream just opened; false
+// when that cannot be done.
+bool ReadyFor(PulseOutput& output, const WavSound& sound) {
+  if (output.broken || !ContextReady(output)) {
+    output.broken = false;
+    if (!Connect(output)) {
+      return false;
+    }
+  }
+  const pa_sample_spec spec = SpecOf(sound);
+  if (StreamReady(output) && SameSpec(spec, output.spec)) {
+    return true;
+  }
+  const std::optional<ServerFigures> figures =
+      OpenStream(output, spec, sound.bytesPerFrame) ? AskServer(output) : std::nullopt;
+  if (figures) {
+    output.sinkLatency = figures->sinkLatency;
+  }
+  return figures.has_value();
+}
+
 // How long what the server still holds of the stream plays.
 CueClock::duration QueuedOf(const pa_timing_info& timing, const pa_sample_spec& spec,
                             int frameBytes) {
@@ -291,20 +302,19 @@ CueClock::duration QueuedOf(const pa_timing_info& timing, const pa_sample_spec& 
   return PlayTimeOf(static_cast<std::uint64_t>(queued), spec, frameBytes);
 }
 
-// The silence to write before `cue`, given the server's figures just before. A stream that
-// ran dry between cues (every cue but one that follows a cue still playing) has its next cue
-// mixed in from the moment the server takes it, and a sink that cannot take back what it has
+// The silence to write before `cue`. A stream that ran dry between cues (every cue but one
+// that follows a cue still playing, which the silence then only delays) has its next cue mixed
+// in from the moment the server takes it, and a sink that cannot take back what it has
 // rendered ahead of what is heard (a null sink, as its monitor shows) drops the part of the
-// cue that falls there: up to its configured latency, measured with the cues played at
-// once. So the cue starts after that much silence and a margin, less the silence it carries
-// itself and what the stream still holds: the first moment the sink allows.
-std::size_t LeadInFrames(const OutputCue& cue, const ServerFigures& before,
+// cue that falls there: up to its configured latency, measured with cues played at once. So
+// the cue starts after that much silence and a margin, less the silence it carries itself:
+// the first moment the sink allows. The latency is the one the server gave with the last
+// cue's figures, so that no question to the server stands between the call and the sound.
+std::size_t LeadInFrames(const OutputCue& cue, CueClock::duration sinkLatency,
                          const pa_sample_spec& spec) {
-  const CueClock::duration needed =
-      before.sinkLatency + kLeadInMargin - QueuedOf(before.timing, spec, cue.sound.bytesPerFrame);
-  const auto neededUs = std::chrono::duration_cast<std::chrono::microseconds>(needed).count();
-  const auto wanted =
-      static_cast<std::size_t>(std::max<std::int64_t>(neededUs, 0) * spec.rate / 1000000);
+  const auto neededUs =
+      std::chrono::duration_cast<std::chrono::microseconds>(sinkLatency + kLeadInMargin).count();
+  const auto wanted = static_cast<std::size_t>(neededUs * spec.rate / 1000000);
   const auto frameBytes = static_cast<std::size_t>(cue.sound.bytesPerFrame);
   return wanted - LeadingSilentFrames(cue.sound, cue.samples.data(),
                                       std::min(cue.samples.size() / frameBytes, wanted));
@@ -359,11 +369,11 @@ bool StartCue(PulseOutput& output, OutputCue cue) {
   if (!ReadyFor(output, cue.sound)) {
     return false;
   }
-  const std::optional<ServerFigures> before = AskServer(output);
-  if (before && CueClock::now() <= cue.startBy &&
-      WriteCue(output, cue, LeadInFrames(cue, *before, output.spec))) {
+  if (CueClock::now() <= cue.startBy &&
+      WriteCue(output, cue, LeadInFrames(cue, output.sinkLatency, output.spec))) {
     if (const std::optional<ServerFigures> after = AskServer(output)) {
       output.heard = HeardFrom(after->timing, output.spec, cue.sound.bytesPerFrame);
+      output.sinkLatency = after->sinkLatency;
     }
   }
   // A cue the server did not take, or did not answer for, has the connection made afresh.
