@@ -128,15 +128,17 @@ std::optional<std::vector<std::uint8_t>> ReadTheFile(const std::string&) {
 // The file found as a cue in its folder, as PlayCue finds it: exactly when it holds a sound
 // of at least one frame, with the samples that lie where the sound says.
 void CheckFound(std::string_view file, const std::optional<WavSound>& sound) {
-  const std::optional<LoadedCue> found = FindCue("cue.wav", CueSearch{"", '/'}, ReadTheFile);
+  const std::optional<FoundCue> found = FindCue("cue.wav", CueSearch{"", '/'}, ReadTheFile);
   Require(found.has_value() == (sound && sound->frameCount > 0),
           "the file is found as a cue exactly when it holds a sound");
   if (found) {
     const std::size_t count =
         found->sound.frameCount * static_cast<std::size_t>(sound->bytesPerFrame);
-    Require(found->sound.dataOffset == sound->dataOffset && found->samples.size() == count &&
-                std::memcmp(found->samples.data(), file.data() + sound->dataOffset, count) == 0,
-            "the cue is found with its samples, all of them");
+    const std::vector<std::uint8_t> samples = SamplesOf(*found);
+    Require(found->bytes.size() == file.size() && found->sound.dataOffset == sound->dataOffset &&
+                samples.size() == count &&
+                std::memcmp(samples.data(), file.data() + sound->dataOffset, count) == 0,
+            "the cue is found with its file and its samples, all of them");
   }
 }
 

@@ -48,16 +48,19 @@ std::vector<std::string> CueCandidates(const char* file, const CueSearch& search
   return candidates;
 }
 
-std::optional<LoadedCue> FindCue(const char* file, const CueSearch& search, CueFileReader read) {
+std::optional<FoundCue> FindCue(const char* file, const CueSearch& search, CueFileReader read) {
   for (std::string& candidate : CueCandidates(file, search)) {
-    const auto bytes = read(candidate);
+    std::optional<std::vector<std::uint8_t>> bytes = read(candidate);
     const auto sound = bytes ? ParseWav(bytes->data(), bytes->size()) : std::nullopt;
-    if (!sound || sound->frameCount == 0) {
-      continue;
+    if (sound && sound->frameCount > 0) {
+      return FoundCue{std::move(candidate), *sound, std::move(*bytes)};
     }
-    const auto first = bytes->begin() + static_cast<std::ptrdiff_t>(sound->dataOffset);
-    const auto count = static_cast<std::ptrdiff_t>(sound->frameCount) * sound->bytesPerFrame;
-    return LoadedCue{std::move(candidate), *sound, std::vector<std::uint8_t>(first, first + count)};
   }
   return std::nullopt;
+}
+
+std::vector<std::uint8_t> SamplesOf(const FoundCue& cue) {
+  const auto first = cue.bytes.begin() + static_cast<std::ptrdiff_t>(cue.sound.dataOffset);
+  const auto count = static_cast<std::ptrdiff_t>(cue.sound.frameCount) * cue.sound.bytesPerFrame;
+  return std::vector<std::uint8_t>(first, first + count);
 }

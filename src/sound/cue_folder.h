@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "sound/cue_backend.h"
+#include "sound/wav_file.h"
 
 // The way from the folder of an installed executable to its cue folder, such as
 // "../share/tumblebet/data"; set by the build from the install layout.
@@ -41,7 +41,17 @@ std::string InstalledCueFolder(const std::string& executablePath, char separator
 // The paths cue `file` (a name of cues.h) is looked for at, in order.
 std::vector<std::string> CueCandidates(const char* file, const CueSearch& search);
 
+// A cue file found: where, the sound it holds, and its whole content.
+struct FoundCue {
+  std::string path;
+  WavSound sound;
+  std::vector<std::uint8_t> bytes;
+};
+
 // Cue `file` read with `read` from the first of its candidates that holds a sound this game
-// can play, with that sound's samples; nothing when none does: the cue is then missing, which
+// can play, at least one frame of it; nothing when none does: the cue is then missing, which
 // costs no time.
-std::optional<LoadedCue> FindCue(const char* file, const CueSearch& search, CueFileReader read);
+std::optional<FoundCue> FindCue(const char* file, const CueSearch& search, CueFileReader read);
+
+// The sound's data in the whole content of its file.
+std::vector<std::uint8_t> SamplesOf(const FoundCue& cue);

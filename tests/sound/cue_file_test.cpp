@@ -60,11 +60,11 @@ TEST(CueFileTest, AFileThatHoldsNoSoundIsPassedOverForTheInstalledCue) {
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.what);
     folder.Put("intr.wav", c.here);
-    const std::optional<LoadedCue> found = FindCue("intr.wav", search, ReadCueFile);
+    const std::optional<FoundCue> found = FindCue("intr.wav", search, ReadCueFile);
     ASSERT_TRUE(found.has_value());
     EXPECT_EQ(found->path, c.found);
     const std::string& whole = c.found == installed + "/intr.wav" ? cue : c.here;
-    EXPECT_EQ(std::string(found->samples.begin(), found->samples.end()), whole.substr(44));
+    EXPECT_EQ(std::string(found->bytes.begin(), found->bytes.end()), whole);
   }
 }
 

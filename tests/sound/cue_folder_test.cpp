@@ -132,11 +132,13 @@ TEST(FindCueTest, TheFirstPlaceWhoseFileHoldsASoundIsTheOnePlayed) {
     for (const auto& c : kCases) {
       SCOPED_TRACE(std::string(c.what) + ", separator " + separator);
       gFiles = c.files;
-      const std::optional<LoadedCue> found = FindCue("shdi.wav", search, ReadPretendFile);
+      const std::optional<FoundCue> found = FindCue("shdi.wav", search, ReadPretendFile);
       ASSERT_EQ(found.has_value(), !c.found.empty());
       if (found) {
         EXPECT_EQ(found->path, c.found);
-        EXPECT_EQ(std::string(found->samples.begin(), found->samples.end()), c.sound.substr(44));
+        EXPECT_EQ(std::string(found->bytes.begin(), found->bytes.end()), c.sound);
+        const std::vector<std::uint8_t> samples = SamplesOf(*found);
+        EXPECT_EQ(std::string(samples.begin(), samples.end()), c.sound.substr(44));
       }
     }
   }

@@ -14,7 +14,11 @@
 std::optional<LoadedCue> LoadCue(const char* file) {
   // The executable does not move during a run.
   static const CueSearch search{ExecutablePath(), '/'};
-  return FindCue(file, search, ReadCueFile);
+  std::optional<FoundCue> found = FindCue(file, search, ReadCueFile);
+  if (!found) {
+    return std::nullopt;
+  }
+  return LoadedCue{std::move(found->path), found->sound, SamplesOf(*found)};
 }
 
 bool PlayLoadedCue(LoadedCue cue, CueClock::time_point start) {

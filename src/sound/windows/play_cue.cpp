@@ -1,8 +1,8 @@
 // The Windows back end beneath PlayCue: the named WAV file, played through PlaySoundA to its end
 // before the call returns; a wait is a sleep at the system's finest tick. Each cue is looked for in
-// data\ under the working directory, then in the cue folder of the installed game, which on
-// Windows is data\ beside the executable (a Windows game is kept in a folder of its own, and is
-// often started from another, such as the home folder a terminal opens in).
+// data\ under the working directory, then in data\ beside the executable (a Windows game is
+// kept in a folder of its own, and is often started from another, such as the home folder a
+// terminal opens in), then in the cue folder of an installed game.
 #define WIN32_LEAN_AND_MEAN
 #define NOMINMAX
 #include <windows.h>
@@ -71,11 +71,12 @@ std::optional<std::vector<std::uint8_t>> ReadCueFile(const std::string& path) {
 std::optional<LoadedCue> LoadCue(const char* file) {
   // The executable does not move during a run.
   static const CueSearch search{ExecutablePath(), '\\'};
-  std::optional<LoadedCue> cue = FindCue(file, search, ReadCueFile);
-  if (cue) {
-    cue->samples = {};  // PlaySound reads the file itself
+  std::optional<FoundCue> found = FindCue(file, search, ReadCueFile);
+  if (!found) {
+    return std::nullopt;
   }
-  return cue;
+  // PlaySound reads the file itself.
+  return LoadedCue{std::move(found->path), found->sound, {}};
 }
 
 // SND_FILENAME: the sound is a file, played synchronously; SND_NODEFAULT: a file that cannot
