@@ -1,12 +1,14 @@
 // The cue loader on any file: the bytes are read from a real file as PlayCue reads a cue,
-// the WAV header is read, and the samples are taken out as PlayCue hands them to the device.
+// the WAV header is read, and the cue is found with its samples as PlayCue finds it in its
+// folder and hands it to the device.
 //
 // Any file is read back exactly, then played or ignored. Played means a sound description
 // this game can play (a sample format with its true frame size, 1 to 8 channels, a sensible
 // rate) that a format chunk of the file states, with its samples right after a data chunk's
 // header and exactly the whole frames of the claimed size clamped to the file, so they lie
-// wholly inside it. Nothing in the loading allocates more than the file's size (the reader
-// asks for one byte more, to notice a file that grew). And a well-formed file made from the
+// wholly inside it. Nothing in the reading allocates more than the file's size (the reader
+// asks for one byte more, to notice a file that grew). The file is found as the cue exactly
+// when it holds at least one frame, with those samples. And a well-formed file made from the
 // input, in every format and chunk layout this game plays, is always played, all of it.
 #include <fcntl.h>
 #include <sanitizer/allocator_interface.h>
@@ -20,7 +22,8 @@
 #include <vector>
 
 #include "fuzz_check.h"
-#include "sound/sdl/cue_file.h"
+#include "sound/cue_folder.h"
+#include "sound/posix/cue_file.h"
 #include "sound/wav_file.h"
 #include "sound/wav_fixtures.h"
 
@@ -117,22 +120,36 @@ void CheckPlayable(std::string_view file, const WavSound& sound) {
   Require(DurationOf(sound).count() == expected, "the duration is the frames at the rate");
 }
 
-// Reads the file as PlayCue does and takes its samples out. Gives the sound, if played.
+// The cue file, whatever place the cue folder code asks for.
+std::optional<std::vector<std::uint8_t>> ReadTheFile(const std::string&) {
+  return ReadCueFile(gPath);
+}
+
+// The file found as a cue in its folder, as PlayCue finds it: exactly when it holds a sound
+// of at least one frame, with the samples that lie where the sound says.
+void CheckFound(std::string_view file, const std::optional<WavSound>& sound) {
+  const std::optional<FoundCue> found = FindCue("cue.wav", CueSearch{"", '/'}, ReadTheFile);
+  Require(found.has_value() == (sound && sound->frameCount > 0),
+          "the file is found as a cue exactly when it holds a sound");
+  if (found) {
+    const std::size_t count =
+        found->sound.frameCount * static_cast<std::size_t>(sound->bytesPerFrame);
+    const std::vector<std::uint8_t> samples = SamplesOf(*found);
+    Require(found->bytes.size() == file.size() && found->sound.dataOffset == sound->dataOffset &&
+                samples.size() == count &&
+                std::memcmp(samples.data(), file.data() + sound->dataOffset, count) == 0,
+            "the cue is found with its file and its samples, all of them");
+  }
+}
+
+// Reads the file as PlayCue does, then finds it as a cue. Gives the sound, if played.
 std::optional<WavSound> Load(std::string_view file) {
   WriteFile(file);
   gLargest = 0;
   gWatching = true;
   const auto bytes = ReadCueFile(gPath);
-  std::optional<WavSound> sound;
-  if (bytes) {
-    sound = ParseWav(bytes->data(), bytes->size());
-    if (sound) {
-      const auto first = bytes->begin() + static_cast<std::ptrdiff_t>(sound->dataOffset);
-      const auto count = static_cast<std::ptrdiff_t>(sound->frameCount) * sound->bytesPerFrame;
-      const std::vector<std::uint8_t> samples(first, first + count);
-      Require(samples.size() == static_cast<std::size_t>(count), "the samples are taken whole");
-    }
-  }
+  const std::optional<WavSound> sound =
+      bytes ? ParseWav(bytes->data(), bytes->size()) : std::nullopt;
   gWatching = false;
   Require(gLargest <= file.size() + 1, "nothing allocates more than the file's size");
   Require(bytes && bytes->size() == file.size() &&
@@ -141,6 +158,7 @@ std::optional<WavSound> Load(std::string_view file) {
   if (sound) {
     CheckPlayable(file, *sound);
   }
+  CheckFound(file, sound);
   return sound;
 }
 

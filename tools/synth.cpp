@@ -207,12 +207,16 @@ std::vector<std::int16_t> Finish(Wave wave, double peak) {
     }
     wave[i] *= level;
   }
-  std::vector<std::int16_t> samples(FramesIn(kLeadingSilence), 0);
+  std::vector<std::int16_t> samples;
   for (const double sample : wave) {
     const long value = std::lround(std::clamp(sample, -1.0, 1.0) * 32767.0);
     samples.push_back(static_cast<std::int16_t>(value));
   }
-  samples.resize(samples.size() + FramesIn(kTrailingSilence), 0);
+  // The fades round to silence in their outermost samples, and a recipe may start or end
+  // quietly: the cue keeps none of that silence.
+  const auto audible = [](std::int16_t sample) { return sample != 0; };
+  samples.erase(std::find_if(samples.rbegin(), samples.rend(), audible).base(), samples.end());
+  samples.erase(samples.begin(), std::find_if(samples.begin(), samples.end(), audible));
   return samples;
 }
 

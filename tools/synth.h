@@ -80,13 +80,14 @@ void BandPass(Wave& wave, double from, double to, double q);
 // Multiplies the wave by a tremolo of `rate` Hz and `depth` 0..1.
 void Tremolo(Wave& wave, double rate, double depth);
 
-// The shaping of a finished cue: the peak brought to `peak` of full scale, fades at both ends,
-// leading and trailing silence; then 16-bit samples, rounded.
+// The shaping of a finished cue: the peak brought to `peak` of full scale and fades at both
+// ends, against clicks; then 16-bit samples, rounded, without a sample of silence at either
+// end: the sound starts with the first sample and ends with the last, so a cue holds the game
+// no longer than it sounds, and its sound starts as soon as the device allows (a back end
+// that needs silence before a cue writes it itself).
 std::vector<std::int16_t> Finish(Wave wave, double peak);
 
-// Lengths of that shaping, for whoever checks the files.
-constexpr double kLeadingSilence = 0.020;
-constexpr double kTrailingSilence = 0.010;
+// Lengths of the fades, for whoever checks the files.
 constexpr double kFadeIn = 0.003;
 constexpr double kFadeOut = 0.030;
 

@@ -84,6 +84,11 @@ mkdir -p "$HOME/.config/pulse"
 echo "autospawn = no" >"$HOME/.config/pulse/client.conf"
 export PULSE_SERVER=unix:$XDG_RUNTIME_DIR/pulse/native
 recording() { [[ -n $(pactl list short source-outputs) ]]; }
+# Whether the null sink renders no further ahead than its configured latency. It starts
+# configured for two seconds and renders that far ahead before the recorder's low latency
+# takes over: a cue played meanwhile is held back that long, and its first moments can fall
+# before the recording's first sample.
+caught_up() { pactl list sinks | awk '$1 == "Latency:" { exit !($2 <= $5) }'; }
 
 # start_server <recording>: the server, and a low-latency recorder on the sink's monitor
 # writing to <recording> (without one the null sink holds streams back).
@@ -99,6 +104,7 @@ start_server() {
     >"$1" 2>>"$work/recorder.log" &
   recorder_pid=$!
   wait_for 10 "recording stream on the monitor" recording
+  wait_for 10 "sink caught up with the recorder's latency" caught_up
 }
 start_server "$work/recording.raw"
 
@@ -136,7 +142,7 @@ expect_whole() {
 # recording: twice a run, and the repeat cue once more, as each run starts with it.
 bench_pass() {
   echo "--- the cue benchmark, $1; load average $(cut -d' ' -f1-3 /proc/loadavg)"
-  (cd "$work" && SDL_AUDIODRIVER=pulseaudio timeout 900 "$build/cue_bench" "$work" "$runs") ||
+  (cd "$work" && SDL_AUDIODRIVER=pulseaudio timeout 900 "$build/cue_bench" "$work" "$runs" cue.monitor) ||
     fail "the benchmark did not finish"
   local cue times
   for file in "$work"/data/*.wav; do

@@ -1,5 +1,7 @@
-// The places a cue is looked for, and the first of them that holds it.
+// The places a cue is looked for, and the first of them that holds a sound.
 #include "sound/cue_folder.h"
+
+#include <utility>
 
 #include "sound/cues.h"
 
@@ -39,10 +41,6 @@ std::string InstalledCueFolder(const std::string& executablePath, char separator
 std::vector<std::string> CueCandidates(const char* file, const CueSearch& search) {
   const std::string name = search.separator + std::string(file);
   std::vector<std::string> candidates = {kCueFolder + name};
-  const std::string executableFolder = FolderOf(search.executablePath, search.separator);
-  if (search.besideExecutable && !executableFolder.empty()) {
-    candidates.push_back(executableFolder + kCueFolder + name);
-  }
   const std::string installed = InstalledCueFolder(search.executablePath, search.separator);
   if (!installed.empty()) {
     candidates.push_back(installed + name);
@@ -50,12 +48,19 @@ std::vector<std::string> CueCandidates(const char* file, const CueSearch& search
   return candidates;
 }
 
-std::string FindCue(const char* file, const CueSearch& search,
-                    bool (*exists)(const std::string& path)) {
-  for (const std::string& candidate : CueCandidates(file, search)) {
-    if (exists(candidate)) {
-      return candidate;
+std::optional<FoundCue> FindCue(const char* file, const CueSearch& search, CueFileReader read) {
+  for (std::string& candidate : CueCandidates(file, search)) {
+    std::optional<std::vector<std::uint8_t>> bytes = read(candidate);
+    const auto sound = bytes ? ParseWav(bytes->data(), bytes->size()) : std::nullopt;
+    if (sound && sound->frameCount > 0) {
+      return FoundCue{std::move(candidate), *sound, std::move(*bytes)};
     }
   }
-  return {};
+  return std::nullopt;
+}
+
+std::vector<std::uint8_t> SamplesOf(const FoundCue& cue) {
+  const auto first = cue.bytes.begin() + static_cast<std::ptrdiff_t>(cue.sound.dataOffset);
+  const auto count = static_cast<std::ptrdiff_t>(cue.sound.frameCount) * cue.sound.bytesPerFrame;
+  return std::vector<std::uint8_t>(first, first + count);
 }

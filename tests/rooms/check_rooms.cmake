@@ -21,7 +21,7 @@ set(below_sound "")
 
 set(platform_folders
   console/posix console/windows console/web
-  sound/sdl sound/windows sound/web
+  sound/posix sound/windows sound/web
 )
 
 # Headers only a platform has: POSIX, audio libraries, Windows, the browser build.

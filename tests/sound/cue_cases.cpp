@@ -3,7 +3,7 @@
 
 #include <sys/stat.h>
 
-#include "sound/sdl/cue_file.h"
+#include "sound/cue_folder.h"
 #include "sound/wav_fixtures.h"
 
 namespace {

@@ -1,5 +1,6 @@
 // The cue files cuegen writes at build time: every one is a valid, short, mono 16-bit WAV that
-// starts and ends in silence and never clips; no two are alike; and cuegen writes the very
+// fades in from its first sample and out to its last, with not a sample of silence that would
+// only delay its sound or the game, and never clips; no two are alike; and cuegen writes the very
 // same bytes every time it runs.
 #include <gtest/gtest.h>
 
@@ -14,13 +15,13 @@
 
 namespace {
 
-constexpr double kShortest = 0.2;  // seconds
+constexpr double kShortest = 0.15;  // seconds
 constexpr double kLongest = 1.5;
 constexpr int kRate = 22050;
-// Silence that must open and close every cue, in frames: some of the lead-in and the tail
-// cuegen writes, so no cue starts or stops with a click.
-constexpr std::size_t kOpeningSilence = kRate * 10 / 1000;
-constexpr std::size_t kClosingSilence = kRate * 5 / 1000;
+// The fades against clicks: in its first millisecond a cue stays under a quarter of full
+// scale, in its last three under a thirtieth.
+constexpr std::size_t kOpening = kRate / 1000;
+constexpr std::size_t kClosing = kRate * 3 / 1000;
 constexpr int kFullScale = 32767;
 
 struct CueFile {
@@ -60,16 +61,19 @@ TEST_P(CueFilesTest, IsAShortCleanMono16BitWav) {
   EXPECT_LE(seconds, kLongest);
 }
 
-TEST_P(CueFilesTest, StartsAndEndsInSilenceAndNeverClips) {
+TEST_P(CueFilesTest, FadesInFromItsFirstSampleAndOutToItsLastAndNeverClips) {
   const CueFile file = Load(Built(GetParam()));
   ASSERT_TRUE(file.sound.has_value());
   const auto& samples = file.samples;
-  ASSERT_GT(samples.size(), kOpeningSilence + kClosingSilence);
-  for (std::size_t i = 0; i < kOpeningSilence; ++i) {
-    ASSERT_EQ(samples[i], 0) << "at frame " << i;
+  ASSERT_GT(samples.size(), kOpening + kClosing);
+  // Sound from the first sample to the last: no silence that would only delay.
+  EXPECT_NE(samples.front(), 0);
+  EXPECT_NE(samples.back(), 0);
+  for (std::size_t i = 0; i < kOpening; ++i) {
+    ASSERT_LT(std::abs(samples[i]), kFullScale / 4) << "at frame " << i;
   }
-  for (std::size_t i = samples.size() - kClosingSilence; i < samples.size(); ++i) {
-    ASSERT_EQ(samples[i], 0) << "at frame " << i;
+  for (std::size_t i = samples.size() - kClosing; i < samples.size(); ++i) {
+    ASSERT_LT(std::abs(samples[i]), kFullScale / 30) << "at frame " << i;
   }
   int peak = 0;
   for (const std::int16_t sample : samples) {

@@ -1,12 +1,14 @@
 // Where cues are looked for: the candidate places of each platform, in order, and the first
-// of them that has the cue; and the way to the installed cue folder the build computed.
+// of them whose file holds a sound; and the way to the installed cue folder the build computed.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "sound/cue_folder.h"
+#include "sound/wav_fixtures.h"
 
 namespace {
 
@@ -42,78 +44,102 @@ TEST(InstalledCueFolderTest, FollowsTheInstallLayoutFromTheExecutablesFolder) {
   }
 }
 
-TEST(CueCandidatesTest, WorkingDirectoryThenBesideTheExecutableThenTheInstalledFolder) {
+TEST(CueCandidatesTest, WorkingDirectoryThenTheInstalledFolder) {
   const std::string way = kCueFolderFromExecutable;
   const struct {
     const char* what;
     const char* executable;
     char separator;
-    bool besideExecutable;
     std::vector<std::string> candidates;
   } kCases[] = {
       {"POSIX: the working directory, then the installed folder",
        "/usr/games/tumblebet",
        '/',
-       false,
        {"data/shdi.wav", "/usr/games/" + way + "/shdi.wav"}},
-      {"Windows: the working directory, beside the executable, the installed folder",
+      {"Windows: the working directory, then the installed folder",
        "C:\\Games\\Tumblebet\\tumblebet.exe",
        '\\',
-       true,
-       {"data\\shdi.wav", "C:\\Games\\Tumblebet\\data\\shdi.wav",
-        "C:\\Games\\Tumblebet\\" + In('\\', way) + "\\shdi.wav"}},
-      {"the executable's path unknown: the working directory alone",
-       "",
-       '\\',
-       true,
-       {"data\\shdi.wav"}},
+       {"data\\shdi.wav", "C:\\Games\\Tumblebet\\" + In('\\', way) + "\\shdi.wav"}},
+      {"the executable's path unknown: the working directory alone", "", '\\', {"data\\shdi.wav"}},
       {"an executable without a folder: the working directory alone",
        "tumblebet",
        '/',
-       true,
        {"data/shdi.wav"}},
   };
   for (const auto& c : kCases) {
-    const CueSearch search{c.executable, c.separator, c.besideExecutable};
+    const CueSearch search{c.executable, c.separator};
     EXPECT_EQ(CueCandidates("shdi.wav", search), c.candidates) << c.what;
   }
 }
 
-// The files a test pretends exist.
-std::vector<std::string> gFiles;
+// The files a test pretends there are, and their content.
+std::map<std::string, std::string> gFiles;
 
-bool PretendFile(const std::string& path) {
-  return std::find(gFiles.begin(), gFiles.end(), path) != gFiles.end();
+std::optional<std::vector<std::uint8_t>> ReadPretendFile(const std::string& path) {
+  const auto file = gFiles.find(path);
+  if (file == gFiles.end()) {
+    return std::nullopt;
+  }
+  return std::vector<std::uint8_t>(file->second.begin(), file->second.end());
 }
 
-// Each cue is looked for on its own: one missing from data/ under the working directory is
-// taken from the next place that has it, so an empty or unrelated data folder never
-// silences the game.
-TEST(FindCueTest, TheFirstPlaceThatHasTheCueIsTheOnePlayed) {
+// Each cue is looked for on its own, and taken from the first place whose file holds a sound
+// this game can play: one missing from data/ under the working directory, or there but no
+// sound (a random file, a download cut short), is taken from the next place that has it, so
+// an empty or unrelated data folder never silences the game.
+TEST(FindCueTest, TheFirstPlaceWhoseFileHoldsASoundIsTheOnePlayed) {
+  const std::string cue = fixtures::MonoWav(fixtures::Signature(1000, 5));
+  const std::string other = fixtures::MonoWav(fixtures::Signature(800, 6));
+  const std::string garbage = "MZ" + std::string(4998, '\x90');
+  const std::string cutInSound = other.substr(0, 44 + 600);
   for (const char separator : {'/', '\\'}) {
-    const CueSearch search{In(separator, "/games/tb/bin/tumblebet"), separator, true};
+    const CueSearch search{In(separator, "/games/tb/bin/tumblebet"), separator};
     const std::string here = In(separator, "data/shdi.wav");
-    const std::string beside = In(separator, "/games/tb/bin/data/shdi.wav");
     const std::string installed =
         In(separator, "/games/tb/bin/" + std::string(kCueFolderFromExecutable) + "/shdi.wav");
     const struct {
       const char* what;
-      std::vector<std::string> files;
-      std::string found;
+      std::map<std::string, std::string> files;
+      std::string found;  // empty: nowhere
+      std::string sound;  // the file whose sound is played
     } kCases[] = {
-        {"everywhere: the working directory's", {installed, beside, here}, here},
-        {"beside the executable and installed", {installed, beside}, beside},
-        {"installed only", {installed}, installed},
-        {"under the working directory only", {here}, here},
+        {"everywhere: the working directory's", {{installed, cue}, {here, other}}, here, other},
+        {"installed only", {{installed, cue}}, installed, cue},
+        {"under the working directory only", {{here, other}}, here, other},
+        {"garbage under the working directory",
+         {{installed, cue}, {here, garbage}},
+         installed,
+         cue},
+        {"a cue cut short in its format",
+         {{installed, cue}, {here, other.substr(0, 30)}},
+         installed,
+         cue},
+        {"a cue cut short before its first sample",
+         {{installed, cue}, {here, other.substr(0, 44)}},
+         installed,
+         cue},
+        {"a cue cut short in its sound, which plays what there is",
+         {{installed, cue}, {here, cutInSound}},
+         here,
+         cutInSound},
         {"another cue in the working directory's data folder",
-         {In(separator, "data/rodi.wav"), installed},
-         installed},
-        {"nowhere: missing", {}, ""},
+         {{In(separator, "data/rodi.wav"), other}, {installed, cue}},
+         installed,
+         cue},
+        {"garbage alone: missing", {{here, garbage}}, "", ""},
+        {"nowhere: missing", {}, "", ""},
     };
     for (const auto& c : kCases) {
+      SCOPED_TRACE(std::string(c.what) + ", separator " + separator);
       gFiles = c.files;
-      EXPECT_EQ(FindCue("shdi.wav", search, PretendFile), c.found)
-          << c.what << ", separator " << separator;
+      const std::optional<FoundCue> found = FindCue("shdi.wav", search, ReadPretendFile);
+      ASSERT_EQ(found.has_value(), !c.found.empty());
+      if (found) {
+        EXPECT_EQ(found->path, c.found);
+        EXPECT_EQ(std::string(found->bytes.begin(), found->bytes.end()), c.sound);
+        const std::vector<std::uint8_t> samples = SamplesOf(*found);
+        EXPECT_EQ(std::string(samples.begin(), samples.end()), c.sound.substr(44));
+      }
     }
   }
 }

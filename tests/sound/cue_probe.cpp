@@ -30,9 +30,8 @@
 #include <string>
 #include <vector>
 
-#include "sound/cues.h"
+#include "sound/cue_backend.h"
 #include "sound/recording_search.h"
-#include "sound/sdl/cue_file.h"
 #include "sound/sound.h"
 #include "sound/wav_file.h"
 #include "sound/wav_fixtures.h"
@@ -97,10 +96,9 @@ int Play(const std::vector<std::string>& cues, bool timings, bool libraries,
       // Between cues no SDL code runs that could read the environment meanwhile.
       setenv("SDL_DISKAUDIOFILE", (diskFilePrefix + std::to_string(index)).c_str(), 1);
     }
-    // Read as PlayCue reads it: a folder or a pipe in its place is no cue.
-    const auto bytes = ReadCueFile(std::string(kCueFolder) + "/" + cue);
-    const auto sound = bytes ? ParseWav(bytes->data(), bytes->size()) : std::nullopt;
-    const auto length = sound ? DurationOf(*sound) : std::chrono::nanoseconds(0);
+    // Found as PlayCue finds it: a cue that holds no sound is none, and costs no time.
+    const std::optional<LoadedCue> loaded = LoadCue(cue.c_str());
+    const auto length = loaded ? DurationOf(loaded->sound) : std::chrono::nanoseconds(0);
     const auto start = std::chrono::steady_clock::now();
     PlayCue(cue.c_str());
     const auto took = std::chrono::steady_clock::now() - start;

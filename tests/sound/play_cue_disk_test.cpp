@@ -1,8 +1,12 @@
 // PlayCue in this process on SDL's disk driver: the audio library is loaded, and the device
 // opened, by the first cue that can be played, and not before; a muted or skipped cue never
-// loads it. (What the device plays is
-// checked in fresh probe processes, cue_delivery_test.cpp: the disk driver's file is complete
-// only once its device closes, at the end of the run.)
+// loads it. (What the device plays is checked in fresh probe processes, cue_delivery_test.cpp:
+// the disk driver's file is complete only once its device closes, at the end of the run.)
+//
+// The audio library, once loaded, stays for the rest of the process (its threads run its code
+// until the end), so everything before the first cue that plays is one history of the
+// process, checked by one test in its order: were the played cues in a test of their own, a
+// test of the muted ones run after it in the same process would find the library loaded.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -51,12 +55,32 @@ std::string UseDiskDriver() {
   return output;
 }
 
-TEST(PlayCueDiskTest, TheFirstCueThatCanBePlayedLoadsTheAudioLibrary) {
+// The cues of every case muted, then skipped, then played: each muted cue that can be read is
+// waited out for its own length, every other cue returns at once, and the library stays
+// unloaded and the device closed (its file unwritten) until the first cue that plays.
+TEST(PlayCueDiskTest, OnlyACueThatPlaysLoadsTheAudioLibraryAndOpensTheDevice) {
   if (!std::filesystem::exists("/proc/self/maps")) {
     GTEST_SKIP() << "no /proc to read this process's mappings from";
   }
   ASSERT_FALSE(AudioLibraryMapped()) << "loaded before any cue";
   const std::string output = UseDiskDriver();
+  for (const CueMode mode : {CueMode::kWaitedOut, CueMode::kSkipped}) {
+    SetCueMode(mode);
+    ForEachCueCase(
+        CueCases(), [&](const CueCase& c, const TempCueFolder&, const std::string& file) {
+          SCOPED_TRACE(std::string(c.name) + (mode == CueMode::kSkipped ? ", skipped" : ", muted"));
+          const double took = PlayTimed(file);
+          if (mode == CueMode::kWaitedOut && !c.playedBytes.empty()) {
+            EXPECT_GE(took, c.Seconds());
+            EXPECT_LT(took, c.Seconds() + kSlack);
+          } else {
+            EXPECT_LT(took, kAtOnce);
+          }
+          EXPECT_FALSE(AudioLibraryMapped());
+          EXPECT_FALSE(std::filesystem::exists(output)) << "the device was opened";
+        });
+  }
+  SetCueMode(CueMode::kPlayed);
   // The cases that cannot be played come before the first that can: each returns at once and
   // leaves the library unloaded and the device closed.
   std::vector<CueCase> cases = CueCases();
@@ -79,32 +103,6 @@ TEST(PlayCueDiskTest, TheFirstCueThatCanBePlayedLoadsTheAudioLibrary) {
   });
   EXPECT_TRUE(loaded);
   std::filesystem::remove(output);
-}
-
-// A muted cue is read and waited out for its own length, a skipped one returns at once, and
-// neither loads the audio library nor opens the device, whose file is then never written.
-TEST(PlayCueDiskTest, MutedCuesAreWaitedOutAndSkippedOnesReturnAtOnceWithoutTheAudioLibrary) {
-  if (!std::filesystem::exists("/proc/self/maps")) {
-    GTEST_SKIP() << "no /proc to read this process's mappings from";
-  }
-  const std::string output = UseDiskDriver();
-  for (const CueMode mode : {CueMode::kWaitedOut, CueMode::kSkipped}) {
-    SetCueMode(mode);
-    ForEachCueCase(
-        CueCases(), [&](const CueCase& c, const TempCueFolder&, const std::string& file) {
-          SCOPED_TRACE(std::string(c.name) + (mode == CueMode::kSkipped ? ", skipped" : ", muted"));
-          const double took = PlayTimed(file);
-          if (mode == CueMode::kWaitedOut && !c.playedBytes.empty()) {
-            EXPECT_GE(took, c.Seconds());
-            EXPECT_LT(took, c.Seconds() + kSlack);
-          } else {
-            EXPECT_LT(took, kAtOnce);
-          }
-          EXPECT_FALSE(AudioLibraryMapped());
-          EXPECT_FALSE(std::filesystem::exists(output)) << "the device was opened";
-        });
-  }
-  SetCueMode(CueMode::kPlayed);
 }
 
 }  // namespace

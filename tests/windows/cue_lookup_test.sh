@@ -2,12 +2,12 @@
 # Where the Windows port finds its cues and what it hands PlaySound, under wine, whose winmm
 # traces each call and the chunks of the sound it is given: a game started from another folder
 # plays the cue in data beside its executable, given as the file's bytes with SND_NODEFAULT;
-# data under the working folder comes first; a folder of any name is found, non-ASCII and past
-# MAX_PATH; a cue found nowhere, a file that holds no sound and one that cannot be read are
-# never asked for and cost no time. Wine has no sound device here, so PlaySound refuses each
-# cue and the cue is waited out for its length. The trace's RIFF size tells which file was
-# played. (Wine never falls back to a default sound, so that the default stays silent is seen
-# only on Windows; here the flag is.)
+# data under the working folder comes first, unless its file holds no sound; a folder of any
+# name is found, non-ASCII and past MAX_PATH; a cue found nowhere, a file that holds no sound
+# and one that cannot be read are never asked for and cost no time. Wine has no sound device
+# here, so PlaySound refuses each cue and the cue is waited out for its length. The trace's
+# RIFF size tells which file was played. (Wine never falls back to a default sound, so that
+# the default stays silent is seen only on Windows; here the flag is.)
 #   cue_lookup_test.sh <wine folder> <cue_probe.exe> <a cue file> <another cue file>
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -89,6 +89,17 @@ mkdir -p "$scratch/elsewhere/data"
 cp "$other_cue" "$scratch/elsewhere/data/beside.wav"
 play WorkingFolderFirst "$scratch/game" beside.wav
 expect_played beside.wav "$other_cue"
+[[ $failures -eq 0 ]] && echo "ok $case"
+
+# A file of the cue's name under the working folder that holds no sound, garbage or a cue cut
+# short in its header, is passed over for the cue beside the executable.
+head -c 5000 "$probe" >"$scratch/elsewhere/data/beside.wav"
+play GarbageInTheWorkingFolder "$scratch/game" beside.wav
+expect_played beside.wav "$cue"
+[[ $failures -eq 0 ]] && echo "ok $case"
+head -c 30 "$other_cue" >"$scratch/elsewhere/data/beside.wav"
+play CutShortInTheWorkingFolder "$scratch/game" beside.wav
+expect_played beside.wav "$cue"
 rm -r "$scratch/elsewhere/data"
 [[ $failures -eq 0 ]] && echo "ok $case"
 

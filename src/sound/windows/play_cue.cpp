@@ -45,10 +45,6 @@ std::string Utf8Path(const std::wstring& path) {
   return bytes;
 }
 
-bool Exists(const std::string& path) {
-  return GetFileAttributesW(WidePath(path).c_str()) != INVALID_FILE_ATTRIBUTES;
-}
-
 // The executable's path, however long: the buffer grows until the whole path fits (a path
 // that fills the buffer exactly may have been cut). Empty when the system does not tell.
 std::string ExecutablePath() {
@@ -68,9 +64,6 @@ std::string ExecutablePath() {
   return {};
 }
 
-// Cue files are a second or two of sound; anything bigger is not read.
-constexpr LONGLONG kMaxCueFileBytes = 4 * 1024 * 1024;
-
 // The whole content of the disk file at `path`, or nothing when it is missing, unreadable,
 // no disk file (a device, a pipe) or too big.
 std::optional<std::vector<std::uint8_t>> ReadCueFile(const std::string& path) {
@@ -82,7 +75,7 @@ std::optional<std::vector<std::uint8_t>> ReadCueFile(const std::string& path) {
   std::optional<std::vector<std::uint8_t>> content;
   LARGE_INTEGER size{};
   if (GetFileType(file) == FILE_TYPE_DISK && GetFileSizeEx(file, &size) &&
-      size.QuadPart <= kMaxCueFileBytes) {
+      static_cast<std::uint64_t>(size.QuadPart) <= kMaxCueFileBytes) {
     std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size.QuadPart));
     DWORD got = 0;
     if (bytes.empty() ||
@@ -99,19 +92,14 @@ std::optional<std::vector<std::uint8_t>> ReadCueFile(const std::string& path) {
 
 std::optional<LoadedCue> LoadCue(const char* file) {
   // The executable does not move during a run.
-  static const CueSearch search{ExecutablePath(), '\\', true};
-  std::string path = FindCue(file, search, Exists);
-  if (path.empty()) {
-    return std::nullopt;
-  }
-  auto bytes = ReadCueFile(path);
-  const auto sound = bytes ? ParseWav(bytes->data(), bytes->size()) : std::nullopt;
-  if (!sound) {
+  static const CueSearch search{ExecutablePath(), '\\'};
+  std::optional<FoundCue> found = FindCue(file, search, ReadCueFile);
+  if (!found) {
     return std::nullopt;
   }
   // PlaySound gets the file's bytes, read once here, rather than its path: opened by name,
   // it refuses a path longer than MAX_PATH whatever the manifest says.
-  return LoadedCue{std::move(path), *sound, std::move(*bytes)};
+  return LoadedCue{std::move(found->path), found->sound, std::move(found->bytes)};
 }
 
 // SND_MEMORY: the sound is the file's image in memory, played synchronously; SND_NODEFAULT: a

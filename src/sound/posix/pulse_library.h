@@ -18,10 +18,12 @@ struct PulseLibrary {
   decltype(&pa_context_get_state) ContextGetState;
   decltype(&pa_context_disconnect) ContextDisconnect;
   decltype(&pa_context_unref) ContextUnref;
+  decltype(&pa_context_get_sink_info_by_index) ContextGetSinkInfoByIndex;
   decltype(&pa_channel_map_init_extend) ChannelMapInitExtend;
   decltype(&pa_stream_new) StreamNew;
   decltype(&pa_stream_connect_playback) StreamConnectPlayback;
   decltype(&pa_stream_get_state) StreamGetState;
+  decltype(&pa_stream_get_device_index) StreamGetDeviceIndex;
   decltype(&pa_stream_write) StreamWrite;
   decltype(&pa_stream_trigger) StreamTrigger;
   decltype(&pa_stream_update_timing_info) StreamUpdateTimingInfo;

@@ -1,5 +1,5 @@
-// The sound thread's isolation; see sound_thread.h.
-#include "sound/sdl/sound_thread.h"
+// The sound thread's isolation; see isolation.h.
+#include "sound/posix/isolation.h"
 
 #include <fcntl.h>
 #include <pthread.h>
@@ -21,7 +21,7 @@ constexpr int kFaultSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGTRAP, SIGSY
 
 }  // namespace
 
-bool StartSoundThread(void (*body)()) {
+bool StartIsolatedThread(void (*body)()) {
   sigset_t blocked;
   sigfillset(&blocked);
   for (const int fault : kFaultSignals) {

@@ -1,7 +1,7 @@
 // The name of SDL2's runtime library on macOS: on the loader's usual path (which takes in
 // /usr/local/lib, where Homebrew on Intel Macs puts it), then where Homebrew on Apple silicon
 // and MacPorts keep their libraries, which the loader does not search by itself.
-#include "sound/sdl/sdl_library.h"
+#include "sound/posix/sdl_library.h"
 
 const char* const kSdlLibraryNames[] = {
     "libSDL2-2.0.0.dylib",

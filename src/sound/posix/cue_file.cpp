@@ -1,11 +1,4 @@
-// Cue files on POSIX systems: looked for in data/ under the working directory, then in the
-// installed cue folder, and read with plain system calls so that a pipe, a device or a huge file
-// in their place can neither block the game nor fill its memory.
-//
-// data/ beside the executable is not one of the places here: an installed game lives in a
-// shared folder such as /usr/games, where a data folder is nobody's, and a moved installation
-// is found through the install layout all the same. Windows games, kept in a folder of their
-// own, look there.
+// Cue files read on POSIX systems; see cue_file.h.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -13,26 +6,7 @@
 #include <cerrno>
 
 #include "sound/cue_folder.h"
-#include "sound/cues.h"
-#include "sound/sdl/cue_file.h"
-#include "sound/sdl/executable_path.h"
-
-namespace {
-
-// Whatever stands at a cue's path counts: a broken or unreadable cue there is not looked for
-// further, just as the first folder that has it is the one it is played from.
-bool Exists(const std::string& path) {
-  struct stat status {};
-  return stat(path.c_str(), &status) == 0;
-}
-
-}  // namespace
-
-std::string CuePath(const char* file) {
-  // The executable does not move during a run.
-  static const CueSearch search{ExecutablePath(), '/', false};
-  return FindCue(file, search, Exists);
-}
+#include "sound/posix/cue_file.h"
 
 std::optional<std::vector<std::uint8_t>> ReadCueFile(const std::string& path) {
   // Non-blocking, so that opening a pipe with no writer cannot stall.

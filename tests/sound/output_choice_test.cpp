@@ -2,11 +2,11 @@
 // driver setting asks.
 #include <gtest/gtest.h>
 
-#include "sound/sdl/server_output.h"
+#include "sound/posix/cue_output.h"
 
 namespace {
 
-TEST(ServerChoiceTest, TheServerUnlessSdlsSettingPutsAnotherDriverFirst) {
+TEST(OutputChoiceTest, TheServerUnlessSdlsSettingPutsAnotherDriverFirst) {
   const struct {
     const char* drivers;  // SDL_AUDIODRIVER; null when unset
     bool server;
@@ -23,7 +23,7 @@ TEST(ServerChoiceTest, TheServerUnlessSdlsSettingPutsAnotherDriverFirst) {
       {",pulseaudio", false},
   };
   for (const auto& c : kCases) {
-    EXPECT_EQ(ServerChosen(c.drivers), c.server) << (c.drivers ? c.drivers : "(unset)");
+    EXPECT_EQ(PulseChosen(c.drivers), c.server) << (c.drivers ? c.drivers : "(unset)");
   }
 }
 

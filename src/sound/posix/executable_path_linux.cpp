@@ -4,7 +4,7 @@
 #include <climits>
 #include <cstddef>
 
-#include "sound/sdl/executable_path.h"
+#include "sound/posix/executable_path.h"
 
 std::string ExecutablePath() {
   char path[PATH_MAX];

@@ -1,6 +1,6 @@
 // Loading PulseAudio's client library at run time; see pulse_library.h.
-#include "sound/sdl/pulse_library.h"
-#include "sound/sdl/runtime_library.h"
+#include "sound/posix/pulse_library.h"
+#include "sound/posix/runtime_library.h"
 
 namespace {
 
@@ -19,10 +19,12 @@ bool ResolveAll(void* library, PulseLibrary& pulse) {
          Resolve(library, "pa_context_get_state", pulse.ContextGetState) &&
          Resolve(library, "pa_context_disconnect", pulse.ContextDisconnect) &&
          Resolve(library, "pa_context_unref", pulse.ContextUnref) &&
+         Resolve(library, "pa_context_get_sink_info_by_index", pulse.ContextGetSinkInfoByIndex) &&
          Resolve(library, "pa_channel_map_init_extend", pulse.ChannelMapInitExtend) &&
          Resolve(library, "pa_stream_new", pulse.StreamNew) &&
          Resolve(library, "pa_stream_connect_playback", pulse.StreamConnectPlayback) &&
          Resolve(library, "pa_stream_get_state", pulse.StreamGetState) &&
+         Resolve(library, "pa_stream_get_device_index", pulse.StreamGetDeviceIndex) &&
          Resolve(library, "pa_stream_write", pulse.StreamWrite) &&
          Resolve(library, "pa_stream_trigger", pulse.StreamTrigger) &&
          Resolve(library, "pa_stream_update_timing_info", pulse.StreamUpdateTimingInfo) &&

@@ -1,9 +1,9 @@
-// Choosing between the sound server and SDL; see server_output.h.
+// Choosing between the sound server and SDL; see cue_output.h.
 #include <cstring>
 
-#include "sound/sdl/server_output.h"
+#include "sound/posix/cue_output.h"
 
-bool ServerChosen(const char* sdlDrivers) {
+bool PulseChosen(const char* sdlDrivers) {
   if (sdlDrivers == nullptr || *sdlDrivers == '\0') {
     return true;
   }

@@ -6,7 +6,7 @@
 // thread itself raises. SIGINT, SIGTSTP and the rest then always reach the game's thread,
 // where the console handles them, and the threads an audio library starts from the sound
 // thread inherit the same mask. False when no thread could be started.
-bool StartSoundThread(void (*body)());
+bool StartIsolatedThread(void (*body)());
 
 // When stderr is a terminal, points it at /dev/null, keeping the original aside. Audio
 // libraries print there from threads of their own at any moment, so this lasts until

@@ -1,7 +1,7 @@
 // Loading SDL2 at run time; see sdl_library.h.
-#include "sound/sdl/sdl_library.h"
+#include "sound/posix/sdl_library.h"
 
-#include "sound/sdl/runtime_library.h"
+#include "sound/posix/runtime_library.h"
 
 namespace {
 
