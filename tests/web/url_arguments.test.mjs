@@ -36,7 +36,9 @@ const kCases = [
   { name: 'a negative seed', search: '?seed=-1', expected: [], notes: [kBadSeed('-1')] },
   { name: 'a seed with a sign', search: '?seed=%2B5', expected: [], notes: [kBadSeed('+5')] },
   { name: 'a seed with an option after it', search: '?seed=1%20--help', expected: [], notes: [kBadSeed('1 --help')] },
+  { name: 'a seed that is an option', search: '?seed=--version', expected: [], notes: [kBadSeed('--version')] },
   { name: 'an empty seed', search: '?seed=', expected: [], notes: [kBadSeed('')] },
+  { name: 'a seed with a line end', search: '?seed=7%0A', expected: [], notes: [kBadSeed('7\n')] },
   { name: 'non-ASCII digits', search: '?seed=%D9%A3', expected: [], notes: [kBadSeed('٣')] },
   { name: 'unknown parameters are dropped', search: '?help&version&--fast&arguments=x', expected: [] },
 ];
