@@ -37,15 +37,21 @@ async function timeTheIntro(game) {
 
 const kModes = [
   { mode: 'by default', search: '', played: 1, held: 'length' },
-  { mode: 'with ?mute', search: '?mute', played: 0, held: 'length' },
+  // The address's ?mute is final: the switch shows it, and cannot turn the sound on.
+  { mode: 'with ?mute', search: '?mute', switchShows: 'off and disabled', played: 0, held: 'length' },
   { mode: 'with ?fast', search: '?fast', played: 0, held: 'none' },
   { mode: 'with the sound switched off', search: '', switchOff: true, played: 0, held: 'length' },
 ];
 
-for (const { mode, search, switchOff, played, held } of kModes) {
+for (const { mode, search, switchShows = 'on', switchOff, played, held } of kModes) {
   test(`the cue modes: ${mode}, ${played} cue played, held for ${held}`, async (t) => {
     const game = await openGame(t, { search });
     await waitForTheCues(game);
+    const shown = await game.run(() => {
+      const control = document.getElementById('sound');
+      return control.checked ? 'on' : control.disabled ? 'off and disabled' : 'off';
+    });
+    assert.equal(shown, switchShows, 'the sound switch');
     if (switchOff) {
       await game.page.click('label.switch');
       assert.equal(await game.run(() => document.getElementById('sound').checked), false);

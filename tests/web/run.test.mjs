@@ -15,6 +15,7 @@ import {
   playQuickGame,
   startGame,
 } from './support/game_tests.mjs';
+import { waitFor } from './support/deadline.mjs';
 
 test('a whole run: instructions, an accented name, a game to its verdict, the summary', async (t) => {
   // At the quick pace: the pauses and cues are the other tests' business.
@@ -146,6 +147,13 @@ test('the end message offers a new game: the focus is on it, Tab reaches the res
   assert.equal(await game.row(12), `${' '.repeat(13)}${farewell}`);
   await game.type('\x1b');
   assert.equal(await game.waitForEnd(), 'The game has ended.');
+  // The live region tells the end last, once the terminal has shown the game's last rows.
+  await waitFor(
+    async () => (await game.spoken()).at(-1) === 'The game has ended.',
+    5000,
+    'the end told in the live region',
+    async () => JSON.stringify((await game.spoken()).slice(-3)),
+  );
   assert.equal(await game.run(() => document.activeElement.id), 'again');
   // Tab goes through the page's controls, never back into the ended game's terminal.
   const focused = [];
