@@ -22,6 +22,9 @@ constexpr int kEnterKey = 13;
 constexpr int kSpaceKey = 32;
 constexpr int kEscapeKey = 27;
 constexpr int kBreakKey = 3;  // Ctrl+C, delivered as a key while ReadKey waits
+// And those the consoles' line reading tests.
+constexpr int kBackspaceKey = 8;
+constexpr int kLineFeedKey = 10;
 
 // The program's start, first thing in main, before the command line is read: its arguments,
 // argv[0] first, in UTF-8 and in the form the command line reads them, with std::cerr made

@@ -3,12 +3,10 @@
 
 #include <algorithm>
 
+#include "console/console.h"
 #include "console/terminal_writer.h"
 
 namespace {
-
-constexpr int kBackspaceKey = 8;
-constexpr int kLineFeedKey = 10;
 
 std::int64_t CursorCell(const ScreenModel& screen) {
   return (screen.row - 1 + screen.scrolls) * kLineWidth + (screen.column - 1);

@@ -1,6 +1,6 @@
 // The line editing of ReadLine, pure: keys in; the stored line, its echo on the screen copy
-// and the bytes a terminal needs to show the same out. The POSIX console feeds it the keys
-// it reads and the scripted console the lines of its script, so both edit alike.
+// and the bytes a terminal needs to show the same out. Every console feeds it the keys it
+// reads (the scripted one the lines of its script), so all of them edit alike.
 #pragma once
 
 #include <cstddef>

@@ -60,7 +60,6 @@ TEST_P(UndrivableTerminal, IsRefusedWithStatus1BeforeAnythingIsDrawn) {
 INSTANTIATE_TEST_SUITE_P(Types, UndrivableTerminal, ::testing::ValuesIn(kUndrivable),
                          table::CaseName<TerminalTypeCase>);
 
-// Output that goes elsewhere than a terminal drives none: TERM does not matter then.
 struct InputCase {
   const char* what;
   const char* redirection;  // of the game's standard input, by the shell that starts it
@@ -92,6 +91,7 @@ TEST_P(UnreadableInput, IsRefusedWithStatus1AndOneLine) {
 INSTANTIATE_TEST_SUITE_P(Inputs, UnreadableInput, ::testing::ValuesIn(kUnreadableInputs),
                          table::CaseName<InputCase>);
 
+// Output that goes elsewhere than a terminal drives none: TERM does not matter then.
 TEST(UndrivableTerminal, DoesNotMatterWhenTheOutputIsNoTerminal) {
   pty::SessionOptions options;
   options.arguments = {"bash", "-c", "\"$0\" | cat", TUMBLEBET_GAME_PATH};

@@ -16,8 +16,6 @@
 namespace posix_console {
 namespace {
 
-constexpr int kLineFeed = 10;
-
 struct KeyQueue {
   std::string bytes;
   std::int64_t lastArrival = 0;  // monotonic nanoseconds
@@ -135,5 +133,5 @@ using namespace posix_console;
 int ReadKey() {
   const int code = ReadKeyCode(gQueue.secondCode, NextKey, WhileReadingKeys);
   // Without a terminal, a line feed is how Enter arrives.
-  return code == kLineFeed && !InputIsTerminal() ? kEnterKey : code;
+  return code == kLineFeedKey && !InputIsTerminal() ? kEnterKey : code;
 }

@@ -77,9 +77,7 @@ void RefuseUnreadableInput() {
     error = EISDIR;
   }
   if (error != 0) {
-    WriteToStderr(std::string("tumblebet: cannot read the keys from standard input: ") +
-                  std::strerror(error) + "\n");
-    std::exit(1);
+    EndForUnreadableInput(error);  // nothing is drawn or set yet, so nothing is given back
   }
 }
 

@@ -24,8 +24,6 @@
 namespace {
 
 constexpr int kConsoleEndOfInput = 0x1A;  // Ctrl+Z
-constexpr int kBackspaceKey = 8;
-constexpr int kLineFeedKey = 10;
 
 HANDLE gConsoleInput = INVALID_HANDLE_VALUE;
 DWORD gSavedInputMode = 0;

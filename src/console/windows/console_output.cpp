@@ -200,7 +200,7 @@ void ClearConsoleBuffer() {
 }
 
 // Text at a cell of the buffer, written there without moving the cursor and whatever the
-// output mode: a line is being echoed with the console's own wrapping on, perhaps.
+// output mode.
 void WriteAt(int column, int row, const std::string& text) {
   const std::wstring wide = WideFromCodePage(text, CP_UTF8);
   DWORD done = 0;
@@ -357,8 +357,7 @@ void MoveCursor(int column, int row) {
     EndTranscriptLine();
   }
   if (gOutputIsConsole) {
-    SetConsoleCursorPosition(gOutput,
-                             COORD{static_cast<SHORT>(column - 1), static_cast<SHORT>(row - 1)});
+    PlaceConsoleCursor();  // where the copy's cursor now is
   }
 }
 

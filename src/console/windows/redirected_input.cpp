@@ -19,8 +19,6 @@
 
 namespace {
 
-constexpr int kLineFeed = 10;
-
 struct ByteQueue {
   std::string bytes;
   bool ended = false;   // no byte will ever come again
@@ -41,7 +39,7 @@ std::optional<DWORD> BytesInPipe(HANDLE input) {
 }
 
 // Adds what the input holds, waiting for it as long as it takes; nothing comes at its end.
-void Fill() {
+void WaitForInputBytes() {
   HANDLE input = GetStdHandle(STD_INPUT_HANDLE);
   if (BytesInPipe(input) == DWORD{0}) {
     ShowCursorForInput(true);  // the game waits for the pipe's writer
@@ -78,7 +76,7 @@ std::optional<DecodedKey> NextKey(std::string& bytes) {
     if (!gQueue.bytes.empty() && !MoreComesSoon()) {
       return TakeKey(gQueue.bytes, true, bytes);  // the start of a sequence, decided as it is
     }
-    Fill();
+    WaitForInputBytes();
   }
 }
 
@@ -100,7 +98,7 @@ void WhileReadingKeys(bool reading) {
 
 int ReadRedirectedKey() {
   const int code = ReadKeyCode(gQueue.secondCode, NextKeyOrEnd, WhileReadingKeys);
-  return code == kLineFeed ? kEnterKey : code;
+  return code == kLineFeedKey ? kEnterKey : code;
 }
 
 std::string ReadRedirectedLine() {
@@ -112,7 +110,7 @@ std::string ReadRedirectedLine() {
     if (!key && editor.placed.empty()) {
       EndProgram();
     }
-    EditLineOnScreen(editor, key ? *key : DecodedKey{KeyKind::kCode, 0, 0, kLineFeed},
+    EditLineOnScreen(editor, key ? *key : DecodedKey{KeyKind::kCode, 0, 0, kLineFeedKey},
                      key ? std::string_view(bytes) : std::string_view("\n"));
   }
   ShowCursorForInput(false);
