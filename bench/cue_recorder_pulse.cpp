@@ -17,6 +17,7 @@
 #include <thread>
 
 #include "cue_recorder.h"
+#include "sound/posix/runtime_library.h"
 
 namespace {
 
@@ -44,12 +45,6 @@ struct Library {
   decltype(&pa_operation_get_state) OperationGetState;
   decltype(&pa_operation_unref) OperationUnref;
 };
-
-template <typename Function>
-bool Resolve(void* library, const char* name, Function& function) {
-  function = reinterpret_cast<Function>(dlsym(library, name));
-  return function != nullptr;
-}
 
 bool Load(Library& pa) {
   void* const l = dlopen("libpulse.so.0", RTLD_NOW | RTLD_LOCAL);

@@ -84,7 +84,7 @@ std::size_t FramesOf(std::chrono::milliseconds duration, std::uint32_t rate) {
                                   static_cast<std::uint64_t>(duration.count()) / 1000);
 }
 
-// How long `bytes` play in a stream of `spec`.
+// How long `bytes` play in a stream of `spec`, with frames of `frameBytes`.
 CueClock::duration PlayTimeOf(std::uint64_t bytes, const pa_sample_spec& spec, int frameBytes) {
   const std::uint64_t frames = bytes / static_cast<std::uint64_t>(frameBytes);
   return std::chrono::duration_cast<CueClock::duration>(
@@ -302,14 +302,14 @@ CueClock::duration QueuedOf(const pa_timing_info& timing, const pa_sample_spec& 
   return PlayTimeOf(static_cast<std::uint64_t>(queued), spec, frameBytes);
 }
 
-// The silence to write before `cue`. A stream that ran dry between cues (every cue but one
-// that follows a cue still playing, which the silence then only delays) has its next cue mixed
-// in from the moment the server takes it, and a sink that cannot take back what it has
-// rendered ahead of what is heard (a null sink, as its monitor shows) drops the part of the
-// cue that falls there: up to its configured latency, measured with cues played at once. So
-// the cue starts after that much silence and a margin, less the silence it carries itself:
-// the first moment the sink allows. The latency is the one the server gave with the last
-// cue's figures, so that no question to the server stands between the call and the sound.
+// The silence to write before `cue`. Every cue finds the stream run dry, since the call
+// before it returned only once its last sound was heard. A stream that ran dry has its next
+// cue mixed in from the moment the server takes it, and a sink that cannot take back what it
+// has rendered ahead of what is heard (a null sink, as its monitor shows) drops the part of
+// the cue that falls there: up to its configured latency, measured with cues played at once.
+// So the cue starts after that much silence and a margin, less the silence it carries
+// itself: the first moment the sink allows. The latency is the one the server gave with the
+// last cue's figures, so that no question to the server stands between the call and the sound.
 std::size_t LeadInFrames(const OutputCue& cue, CueClock::duration sinkLatency,
                          const pa_sample_spec& spec) {
   const auto neededUs =

@@ -1,8 +1,9 @@
-// The Windows back end beneath PlayCue: the named WAV file, played through PlaySoundW to its end
-// before the call returns; a wait is a sleep at the system's finest tick. Each cue is looked for in
-// data\ under the working directory, then in data\ beside the executable (a Windows game is
-// kept in a folder of its own, and is often started from another, such as the home folder a
-// terminal opens in), then in the cue folder of an installed game.
+// The Windows back end beneath PlayCue: the cue's WAV file, read once and played from memory
+// through PlaySoundW to its end before the call returns; a wait is a sleep at the system's
+// finest tick. Each cue is looked for in data\ under the working directory, then in the cue
+// folder of the installed game, which on Windows is data\ beside the executable (a Windows
+// game is kept in a folder of its own, and is often started from another, such as the home
+// folder a terminal opens in).
 //
 // Paths are kept as UTF-8 for the shared cue search and go to Windows as UTF-16 through the W
 // functions, so a folder of any name works on every Windows, whatever its code page.
