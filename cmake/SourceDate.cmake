@@ -1,6 +1,6 @@
 # The date of the sources, as seconds since 1970 in TUMBLEBET_SOURCE_DATE_EPOCH: the time of
-# the last commit, which the manual page, the metainfo's release and the Debian changelog
-# show, so that the same commit gives the same files whenever and wherever it is built.
+# the last commit, which the manual page shows, so that the same commit gives the same files
+# whenever and wherever it is built (the changelog and the metainfo take theirs from NEWS.md).
 # Taken from, in this order:
 #   - the SOURCE_DATE_EPOCH environment variable, the common way to pin a build's date;
 #   - packaging/source-date-epoch, which `git archive` fills in (export-subst), so a source

@@ -136,7 +136,7 @@ else
   # the licences; the build system's files stay behind in build/web.
   mkdir -p "$work/stage"
   cp -r build/web/site "$work/stage/$web"
-  [[ -f $work/stage/$web/index.html ]] || fail "the web build left no index.html in build/web"
+  [[ -f $work/stage/$web/index.html ]] || fail "the web build left no index.html in build/web/site"
   zip_folder "$work/stage" "$web" "$out/$web.zip"
   web_made=true
 fi

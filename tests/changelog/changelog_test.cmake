@@ -11,6 +11,8 @@ set(TUMBLEBET_MAINTAINER "A Maintainer <maintainer@tumblebet.example>")
 set(malformed
   "## [1.0.0] - 2027-01-02\n- an item without a group\n|an item before the entry's first"
   "## [1.0.0] - 2027-01-02\n### Added\nplain text\n|neither a \"### \" group"
+  "## [1.0.0] - 2027-01-02\n### Added\n- one\n### Fixed\n  indented, after a group\n|neither a \"### \" group"
+  "## [1.0.0] - 2027-01-02\n  indented, before a group\n### Added\n- one\n|neither a \"### \" group"
   "## [1.0.0]\n### Added\n- no date\n|not \"## [VERSION] - YYYY-MM-DD\""
   "## 1.0.0 - 2027-01-02\n### Added\n- no brackets\n|not \"## [VERSION] - YYYY-MM-DD\""
   "## [1.0.0] - 2027-01-02\n### Added\n- one\n## [1.0.0] - 2026-01-02\n### Added\n- two\n|a second entry for 1.0.0"
