@@ -186,7 +186,7 @@ async function measureDownload(browser, origin) {
       await page.reload({ waitUntil: 'domcontentloaded' });
     }
     await waitFor(async () => (await watched(page))?.title, 10000, 'title');
-    await waitFor(() => page.evaluate(() => window.tumblebet.cues()?.settled === 20), 20000, 'cues');
+    await waitFor(() => page.evaluate(() => { const cues = window.tumblebet.cues(); return cues !== undefined && cues.settled === cues.total; }), 20000, 'cues');
     await sleep(200);
     let pageBytes = 0;
     let cueBytes = 0;
@@ -287,7 +287,7 @@ async function measureSlowNetwork(browser, origin) {
   console.log(`  the first roll took ${(prompts[1] - prompts[0]).toFixed(0)} ms, with ${(await page.evaluate(() => window.tumblebet.cues())).settled} cues in`);
   await page.close();
   const fast = await openWatched(browser, `${origin}/?seed=1&play`);
-  await waitFor(() => fast.page.evaluate(() => window.tumblebet?.cues()?.settled === 20), 20000, 'cues');
+  await waitFor(() => fast.page.evaluate(() => { const cues = window.tumblebet?.cues(); return cues !== undefined && cues.settled === cues.total; }), 20000, 'cues');
   const unthrottled = await waitFor(async () => {
     const seen = await watched(fast.page);
     return seen?.betPrompts.length >= 2 && seen.betPrompts;

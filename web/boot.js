@@ -3,7 +3,8 @@
 // page's module scripts cannot load:
 //   - it marks the page as served, or opened as a file (file://, where browsers refuse module
 //     scripts): the page's static text says what to do then, and is hidden once served;
-//   - it keeps the keys typed before the terminal is there, for the game to read in order;
+//   - it keeps the keys typed (or tapped on the on-screen keys) before the terminal is there,
+//     for the game to read in order;
 //   - it starts fetching and compiling the game's WebAssembly at once, while the page's scripts
 //     arrive (tumblebetBoot.program: the compiled module, or the sentence that says why not);
 //   - it shows a plain sentence and a Try again button when a file of the page fails to load
@@ -17,6 +18,7 @@
   // Keys as the terminal would send them; the others are left alone.
   const named = { Enter: '\r', Escape: '\x1b', Backspace: '\x7f' };
   const early = [];
+  let taken = false;
   function keepKey(event) {
     if (event.isComposing || event.altKey || event.metaKey) {
       return;
@@ -85,8 +87,17 @@
   window.tumblebetBoot = {
     fail,
     program,
+    // Keeps `text` (a tap on an on-screen key) after the keys typed so far, until they are
+    // taken; false once they have been, when the text goes to the terminal.
+    keep(text) {
+      if (!taken) {
+        early.push(text);
+      }
+      return !taken;
+    },
     // The keys typed so far, as text, and no more kept from now on.
     takeEarlyKeys() {
+      taken = true;
       document.removeEventListener('keydown', keepKey);
       return early.splice(0).join('');
     },

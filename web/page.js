@@ -5,7 +5,7 @@
 import { Terminal } from './xterm/xterm.mjs';
 import createGame from './tumblebet.js';
 import { Announcer } from './announcer.js';
-import { firstFontSize, fitTerminal } from './fit.js';
+import { firstFontSize, fitTerminal, kFontFamily } from './fit.js';
 import { addTouchKeys } from './touch_keys.js';
 import { readOptions } from './url_arguments.js';
 
@@ -22,33 +22,6 @@ window.addEventListener('unhandledrejection', (event) => {
     event.preventDefault();
   }
 });
-
-// The keys the player types, from the first one (typed while the page loaded) on, kept until
-// the game takes them: the module's `keys`.
-function keySource(terminal) {
-  let pending = '';
-  let listener = null;
-  const deliver = (data) => {
-    if (listener) {
-      listener(data);
-    } else {
-      pending += data;
-    }
-  };
-  terminal.onData(deliver);
-  return {
-    deliver,
-    onData(newListener) {
-      listener = newListener;
-      if (pending !== '') {
-        const typed = pending;
-        pending = '';
-        listener(typed);
-      }
-      return { dispose: () => (listener = null) };
-    },
-  };
-}
 
 // Ctrl+C (Cmd+C) with a selection copies it, as the browser does, and the selection goes, so
 // the next Ctrl+C is the game's again; Tab and Shift+Tab move the focus through the page, as
@@ -92,10 +65,9 @@ function start() {
     rows: 25,
     scrollback: 0,
     cursorBlink: false,
-    fontFamily: 'DejaVu Sans Mono, Menlo, Consolas, monospace',
+    fontFamily: kFontFamily,
     fontSize: firstFontSize(byId('stage')),
   });
-  const keys = keySource(terminal);
   const element = byId('terminal');
   const stage = byId('stage');
   const fit = () => {
@@ -138,7 +110,7 @@ function start() {
           }
           const early = boot.takeEarlyKeys();
           if (early !== '') {
-            keys.deliver(early);
+            terminal.input(early, true);
           }
         }),
       );
@@ -173,17 +145,17 @@ function start() {
   }
 
   const announcer = new Announcer(terminal, byId('spoken'));
-  let failed = false;
-  const fail = (sentence) => {
-    failed = true;
-    boot.fail(sentence);
-  };
+  // boot.fail shows the first failure's sentence only: a failure that follows from another
+  // (the module's start after its program's) leaves the first one standing.
+  const fail = boot.fail;
   const game = {
     arguments: options.arguments,
     display: {
       write: (bytes, echo) => terminal.write(bytes, () => announcer.parsed(echo)),
     },
-    keys,
+    // What the player types: the boot script keeps the keys typed or tapped until the title
+    // stands, and hands them to the terminal then, first.
+    keys: terminal,
     sound,
     // The cues are fetched and decoded once the title is on screen.
     cuesAfter: new Promise((resolve) => (titleOnScreen = resolve)),
@@ -213,16 +185,16 @@ function start() {
         .catch((reason) => fail(typeof reason === 'string' ? reason : kStopped));
       return {};
     },
-    onAbort: () => failed || fail(kStopped),
+    onAbort: () => fail(kStopped),
     print: (text) => console.log(text),
     printErr: (text) => console.error(text),
   };
   // How far the cues have come (the module's cueState), for a look from outside.
   window.tumblebet.cues = () => game.cueState;
   // The module starts at once; the terminal is drawn when the title stands (show).
-  createGame(game).catch(() => failed || fail(kStopped));
+  createGame(game).catch(() => fail(kStopped));
   showNotes(options.notes);
-  addTouchKeys(byId('touch-keys'), (text) => terminal.input(text, true));
+  addTouchKeys(byId('touch-keys'), (text) => boot.keep(text) || terminal.input(text, true));
 }
 
 start();
