@@ -36,6 +36,26 @@ test('keys typed while the page loads on a slow network reach the game in order'
   await expectNothingAmiss(game);
 });
 
+test('on a phone, taps on the on-screen keys while the page loads keep their place among the keys typed', async (t) => {
+  const viewport = { width: 390, height: 844, hasTouch: true, isMobile: true };
+  // The game's program is held back until the keys are in, so the page is still loading.
+  let release;
+  const held = new Promise((resolve) => (release = resolve));
+  const intercept = (request) =>
+    request.url().endsWith('/tumblebet.wasm') && (held.then(() => request.continue()), true);
+  const game = await openGame(t, { page: { intercept, loaded: false, viewport } });
+  await waitFor(() => game.run(() => document.querySelector('#touch-keys button') !== null), 10000, 'the on-screen keys');
+  await game.type('n');
+  await game.tap('b');
+  await game.type('o');
+  await game.tap('\r');
+  assert.equal(await game.written(), '', 'the game had started before the keys');
+  release();
+  await game.nextPrompt(['Enter the number of points required to win']);
+  assert.ok((await game.written()).includes('What is your first name?  bo'), 'the name typed and tapped early');
+  await expectNothingAmiss(game);
+});
+
 const kGarbage = Buffer.from('this is no WebAssembly module at all');
 const kFailures = [
   {
