@@ -158,3 +158,16 @@ std::string RowText(const ScreenModel& screen, int row) {
   }
   return text;
 }
+
+bool IsBlankCell(const ScreenCell& cell) {
+  return cell.length == 1 && cell.text[0] == ' ';
+}
+
+bool BlankToRowEnd(const ScreenModel& screen, int row, int column) {
+  for (; column <= kLineWidth; ++column) {
+    if (!IsBlankCell(screen.cells[row - 1][column - 1])) {
+      return false;
+    }
+  }
+  return true;
+}

@@ -59,3 +59,10 @@ void WriteText(ScreenModel& screen, Utf8Decoder& decoder, std::string_view bytes
 
 // The 80 columns of a row (1-based) as UTF-8 text, blanks included.
 std::string RowText(const ScreenModel& screen, int row);
+
+// Whether a cell holds a blank, as a cleared or erased one does.
+bool IsBlankCell(const ScreenCell& cell);
+
+// Whether `row` is blank from `column` to column 80 (both 1-based); pure, so a signal
+// handler may ask too.
+bool BlankToRowEnd(const ScreenModel& screen, int row, int column);

@@ -10,10 +10,6 @@ namespace {
 
 constexpr char kBlank = ' ';
 
-bool IsBlank(const ScreenCell& cell) {
-  return cell.length == 1 && cell.text[0] == kBlank;
-}
-
 // CSI row ; column H, leaving out what is 1 by default.
 std::string AbsoluteMove(int column, int row) {
   std::string move;
@@ -80,16 +76,6 @@ std::size_t LeadingBlanks(std::string_view bytes) {
   return count;
 }
 
-// Whether the copy's row is blank from `column` to column 80.
-bool BlankToRowEnd(const ScreenModel& screen, int row, int column) {
-  for (; column <= kLineWidth; ++column) {
-    if (!IsBlank(screen.cells[row - 1][column - 1])) {
-      return false;
-    }
-  }
-  return true;
-}
-
 // Blanks from the cursor to column 80, and the wrap after them, as one erase, or as nothing
 // but the wrap where the copy says the row is blank there already.
 void EraseToRowEnd(ScreenModel& screen, TerminalCursor& cursor, std::string& out) {
@@ -117,7 +103,7 @@ void WriteCharacter(ScreenModel& screen, const Utf8Decoder& decoder, TerminalCur
   // A blank over a blank changes nothing to see: only the copy's cursor moves (never from
   // column 80, where it wraps, and on row 25 scrolls).
   if (decoder.codepoint == static_cast<char32_t>(kBlank) && screen.column < kLineWidth &&
-      IsBlank(screen.cells[screen.row - 1][screen.column - 1])) {
+      IsBlankCell(screen.cells[screen.row - 1][screen.column - 1])) {
     ++screen.column;
     return;
   }

@@ -76,7 +76,7 @@ void Repaint() {
   for (int row = 1; row <= kScreenRows; ++row) {
     const ScreenCell* cells = gScreen.cells[row - 1];
     int last = kLineWidth;
-    while (last > 0 && cells[last - 1].length == 1 && cells[last - 1].text[0] == ' ') {
+    while (last > 0 && IsBlankCell(cells[last - 1])) {
       --last;
     }
     if (last == 0) {
@@ -110,12 +110,7 @@ ScreenModel& Screen() {
 }
 
 bool LastRowIsBlank() {
-  for (const ScreenCell& cell : gScreen.cells[kScreenRows - 1]) {
-    if (cell.length != 1 || cell.text[0] != ' ') {
-      return false;
-    }
-  }
-  return true;
+  return BlankToRowEnd(gScreen, kScreenRows, 1);
 }
 
 void ForgetTerminalCursor() {
