@@ -44,6 +44,17 @@ cmake -DACTION=latest -DOUTPUT="$tmp/latest" -P cmake/Changelog.cmake
   fail "NEWS.md's latest entry is for $(<"$tmp/latest"), the CMake project's version is $version"
 [[ $(scripts/release/check-tag.sh "v$version") == "$version" ]] ||
   fail "check-tag.sh refused v$version"
+# The right tag on a tree whose changelog has not caught up with its version is refused too.
+mkdir -p "$tmp/behind/scripts/release" "$tmp/behind/cmake"
+cp CMakeLists.txt "$tmp/behind/"
+cp scripts/release/check-tag.sh "$tmp/behind/scripts/release/"
+cp cmake/Changelog.cmake cmake/FormatTime.cmake "$tmp/behind/cmake/"
+sed "0,/^## \[$version\]/s//## [0.0.1]/" NEWS.md >"$tmp/behind/NEWS.md"
+if "$tmp/behind/scripts/release/check-tag.sh" "v$version" 2>"$tmp/refusal"; then
+  fail "check-tag.sh took v$version with NEWS.md's latest entry for 0.0.1"
+fi
+grep -qF "NEWS.md's latest entry is for 0.0.1, not $version" "$tmp/refusal" ||
+  { cat "$tmp/refusal" >&2; fail "check-tag.sh refused a changelog behind without saying why"; }
 for tag in "v$version.1" "$version" "v0.$version"; do
   if scripts/release/check-tag.sh "$tag" 2>"$tmp/refusal"; then
     fail "check-tag.sh took the tag $tag for version $version"
