@@ -15,12 +15,8 @@ fail() {
 }
 
 echo "--- the workflows"
-command -v npm >/dev/null 2>&1 || scripts/install-deps.sh npm
-# npm ci again only when the lock file has changed since the last install.
 lint=scripts/workflow-lint
-if [[ ! $lint/node_modules/.package-lock.json -nt $lint/package-lock.json ]]; then
-  (cd "$lint" && npm ci --no-audit --no-fund)
-fi
+scripts/npm-ci.sh "$lint"
 node "$lint/lint.mjs" .github/workflows
 if node "$lint/lint.mjs" "$lint/broken" >"$tmp/broken.log"; then
   cat "$tmp/broken.log" >&2

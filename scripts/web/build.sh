@@ -4,10 +4,6 @@
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 scripts/install-deps.sh web
-command -v npm >/dev/null 2>&1 || scripts/install-deps.sh npm
-# npm ci again only when the lock file has changed since the last install.
-if [[ ! web/node_modules/.package-lock.json -nt web/package-lock.json ]]; then
-  (cd web && npm ci --no-audit --no-fund)
-fi
+scripts/npm-ci.sh web
 cmake --preset web >/dev/null
 cmake --build --preset web
