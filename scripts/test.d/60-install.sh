@@ -55,8 +55,8 @@ scripts/check-install.sh "$tmp/root/usr/games/tumblebet"
 echo "--- $(basename "$deb"): $(dpkg-deb -f "$deb" Depends); Recommends: $(dpkg-deb -f "$deb" Recommends)"
 
 # The package's --help, its manual page, its control fields, its metainfo and its README
-# (unpacked in `root`), and whether they name `home` (with the id and maintainer) or, when it is empty, no
-# address and no placeholder at all.
+# (unpacked in `root`), and whether they name `home` (with the id and maintainer) or, when it
+# is empty, no address and no placeholder at all.
 check_address() {
   local deb=$1 root=$2 home=$3 id=${4:-} maintainer=${5:-} help man metainfo readme
   help=$("$root/usr/games/tumblebet" --help)
