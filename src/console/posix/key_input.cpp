@@ -27,23 +27,13 @@ struct KeyQueue {
 
 KeyQueue gQueue;
 
-std::int64_t Now() {
-  timespec now{};
-  clock_gettime(CLOCK_MONOTONIC, &now);
-  return static_cast<std::int64_t>(now.tv_sec) * 1000000000 + now.tv_nsec;
-}
-
 // Waits up to `timeoutNs` (negative: as long as it takes) for bytes and appends them; true
 // when some came. Nothing is read while the terminal is too small for the game.
 bool WaitForInputBytes(std::int64_t timeoutNs) {
-  const std::int64_t deadline = Now() + timeoutNs;
+  const std::int64_t deadline = MonotonicNanoseconds() + timeoutNs;
   for (;;) {
     HoldWhileTooSmall();
-    int timeoutMs = -1;
-    if (timeoutNs >= 0) {
-      const std::int64_t left = deadline - Now();
-      timeoutMs = left <= 0 ? 0 : static_cast<int>((left + 999999) / 1000000);
-    }
+    const int timeoutMs = timeoutNs >= 0 ? PollTimeoutTo(deadline) : -1;
     pollfd waits[2] = {{STDIN_FILENO, POLLIN, 0}, {WakeFd(), POLLIN, 0}};
     const int ready = poll(waits, 2, timeoutMs);
     if (ready < 0 && errno == EINTR) {
@@ -60,7 +50,7 @@ bool WaitForInputBytes(std::int64_t timeoutNs) {
     const ssize_t got = ready > 0 ? read(STDIN_FILENO, chunk, sizeof chunk) : -1;
     if (got > 0) {
       gQueue.bytes.append(chunk, static_cast<std::size_t>(got));
-      gQueue.lastArrival = Now();
+      gQueue.lastArrival = MonotonicNanoseconds();
       return true;
     }
     if (got < 0 && (errno == EINTR || errno == EAGAIN)) {
@@ -77,6 +67,17 @@ bool WaitForInputBytes(std::int64_t timeoutNs) {
 }
 
 }  // namespace
+
+std::int64_t MonotonicNanoseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  return static_cast<std::int64_t>(now.tv_sec) * kNanosecondsPerSecond + now.tv_nsec;
+}
+
+int PollTimeoutTo(std::int64_t deadline) {
+  const std::int64_t left = deadline - MonotonicNanoseconds();
+  return left <= 0 ? 0 : static_cast<int>((left + 999999) / 1000000);
+}
 
 DecodedKey NextKey(std::string& bytes) {
   for (;;) {
@@ -104,7 +105,7 @@ DecodedKey NextKey(std::string& bytes) {
     // Read at the first key, as the player set it for the run.
     static const std::int64_t delay =
         static_cast<std::int64_t>(EscapeDelayFrom(std::getenv("ESCDELAY"))) * 1000000;
-    const std::int64_t waited = Now() - gQueue.lastArrival;
+    const std::int64_t waited = MonotonicNanoseconds() - gQueue.lastArrival;
     if (waited < delay) {
       WaitForInputBytes(delay - waited);  // the rest of a sequence, or nothing
       continue;

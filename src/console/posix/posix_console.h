@@ -5,6 +5,7 @@
 #include <time.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
 #include "console/key_decoder.h"
@@ -112,6 +113,13 @@ void KeepToTheSizeRule(bool hold);
 // The next key typed, with its bytes, waiting as long as it takes. Ends the run at the end
 // of input or on a read error.
 DecodedKey NextKey(std::string& bytes);
+
+// Now on the monotonic clock, in nanoseconds, for the waits that poll to a deadline.
+std::int64_t MonotonicNanoseconds();
+
+// The milliseconds poll is given to wait until `deadline` (MonotonicNanoseconds), rounded up
+// so that it never returns early; 0 once the deadline has passed.
+int PollTimeoutTo(std::int64_t deadline);
 
 // pause_linux.cpp, pause_macos.cpp
 

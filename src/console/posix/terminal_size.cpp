@@ -17,10 +17,9 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
-#include <time.h>
-
 #include <cerrno>
 #include <csignal>
+#include <cstdint>
 #include <string>
 
 #include "console/console.h"
@@ -106,18 +105,14 @@ bool AskToGrow(const Size& size) {
   const ScreenSize asked = SizeToAskFor(ScreenSize{size.columns, size.rows});
   char request[kMaxCursorMove];
   WriteTerminal(request, FormatWindowSizeRequest(request, asked.columns, asked.rows));
-  timespec start{};
-  clock_gettime(CLOCK_MONOTONIC, &start);
+  const std::int64_t deadline = MonotonicNanoseconds() + std::int64_t{kGrowWaitMs} * 1000000;
   for (;;) {
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    const long waited =
-        (now.tv_sec - start.tv_sec) * 1000L + (now.tv_nsec - start.tv_nsec) / 1000000L;
-    if (waited >= kGrowWaitMs) {
+    const int timeoutMs = PollTimeoutTo(deadline);
+    if (timeoutMs == 0) {
       return false;
     }
     pollfd wake{gWake[0], POLLIN, 0};
-    const int ready = poll(&wake, 1, static_cast<int>(kGrowWaitMs - waited));
+    const int ready = poll(&wake, 1, timeoutMs);
     if (ready == 0 || (ready < 0 && errno != EINTR)) {
       return false;
     }
