@@ -59,17 +59,15 @@ std::vector<std::vector<std::string>> Wordings(const std::string& needed, const 
 }  // namespace
 
 bool TakesWindowSizeRequests(const std::string& type) {
+  std::string lower = type;
+  for (char& c : lower) {
+    c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  }
   static const char* const kFamilies[] = {"xterm", "rxvt", "vte", "gnome", "konsole", "iterm2"};
-  for (const char* family : kFamilies) {
-    const std::size_t length = std::char_traits<char>::length(family);
-    if (type.size() >= length) {
-      bool same = true;
-      for (std::size_t i = 0; i < length; ++i) {
-        same = same && std::tolower(static_cast<unsigned char>(type[i])) == family[i];
-      }
-      if (same && (type.size() == length || type[length] == '-')) {
-        return true;
-      }
+  for (const std::string family : kFamilies) {
+    if (lower.compare(0, family.size(), family) == 0 &&
+        (lower.size() == family.size() || lower[family.size()] == '-')) {
+      return true;
     }
   }
   return false;
